@@ -17,7 +17,7 @@ std::vector<std::uint8_t> StoreModelSnapshot(CStructure& model) {
 std::unique_ptr<CStructure> LoadModelSnapshot(const std::vector<std::uint8_t>& bytes) {
   // Loading only reads the buffer; the archive takes it mutable for both directions.
   std::vector<std::uint8_t> copy = bytes;
-  Archive ar(copy, Archive::Mode::Load);
+  Archive ar(copy, Archive::Mode::Load, Archive::Source::Own);
   auto model = std::make_unique<CStructure>();
   try {
     model->Serialize(ar);

@@ -358,7 +358,9 @@ void CStructure::LoadVias(Archive& ar) {
     const double topZ = ar.ReadF64();
     const double bottomZ = ar.ReadF64();
     const bool solid = ar.ReadU8() != 0;
-    if (!IsStorableNumber(radius) || !IsStorableNumber(x) || !IsStorableNumber(y)) {
+    // A via dragged far enough on a huge drawing leaves double, as a node can.
+    const bool storable = IsStorableNumber(radius) && IsStorableNumber(x) && IsStorableNumber(y);
+    if (ar.ChecksValues() && !storable) {
       throw ArchiveException(ArchiveException::Cause::BadIndex);
     }
     CLayer& bottom = FindLayerByZ(bottomZ);

@@ -8,7 +8,8 @@
 
 namespace quor {
 
-Archive::Archive(std::vector<std::uint8_t>& bytes, Mode mode) : m_bytes(bytes), m_mode(mode) {}
+Archive::Archive(std::vector<std::uint8_t>& bytes, Mode mode, Source source)
+    : m_bytes(bytes), m_mode(mode), m_source(source) {}
 
 void Archive::WriteLittleEndian(std::uint64_t value, std::size_t size) {
   assert(IsStoring() && "writing to an archive that loads");

@@ -14,13 +14,18 @@ namespace quor {
 class Archive : public LittleEndianFields<Archive> {
  public:
   enum class Mode { Store, Load };
+  // Bytes from a file are checked as they load; bytes this program stored
+  // itself (undo steps) bring back whatever the model held.
+  enum class Source { File, Own };
 
   // Storing appends to `bytes`; loading reads them from the start. The buffer
   // belongs to the caller and must outlive the archive.
-  Archive(std::vector<std::uint8_t>& bytes, Mode mode);
+  Archive(std::vector<std::uint8_t>& bytes, Mode mode, Source source = Source::File);
 
   bool IsStoring() const { return m_mode == Mode::Store; }
   bool IsLoading() const { return m_mode == Mode::Load; }
+  // Whether values read are to be checked for what a file may hold.
+  bool ChecksValues() const { return IsLoading() && m_source == Source::File; }
 
   void WriteU8(std::uint8_t value);
   void WriteU16(std::uint16_t value);
@@ -52,6 +57,7 @@ class Archive : public LittleEndianFields<Archive> {
 
   std::vector<std::uint8_t>& m_bytes;
   Mode m_mode;
+  Source m_source;
   std::size_t m_position = 0;
 };
 

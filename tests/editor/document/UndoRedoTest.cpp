@@ -1,6 +1,10 @@
 // Undo and redo of whole-model states through the document.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "DocumentBuilders.h"
 #include "editor/document/SettingsRecord.h"
 #include "editor/model/CStructure.h"
@@ -88,6 +92,27 @@ TEST(UndoRedoTest, LayerColourVisibilityAndLockTakeNoStepButUndoRestoresThem) {
   EXPECT_TRUE(ground.visible);
   EXPECT_FALSE(ground.locked);
   EXPECT_EQ(ground.GetShapeCount(), 0);
+}
+
+// A drag far out on a huge drawing can carry a node past double's range: a
+// file refuses such a project, but undo steps bring back what they stored.
+TEST(UndoRedoTest, StepsToAndFromACoordinateBeyondDoubleComeBack) {
+  FakeServices services;
+  auto document = NewProject(services);
+  document->AddObjectCopyAt(0.0, Square(1.5e308, 0, 5, 0));
+  CShape& square = *document->GetModel().FindLayerByZ(0.0).GetShapes().back();
+  document->ChangeModel(ProjectDocument::Snapshot::Take, ProjectDocument::Delivery::ViewsOnly, [&]() -> Hint {
+    square.Offset({1.5e308, 0.0, 0.0});
+    return UpdateHint::HintSelectionMoved;
+  });
+  document->Undo();
+  document->Redo();
+  document->Undo();
+  EXPECT_EQ(services.messages.shown, std::vector<std::string>{});
+  const CShape& back = *document->GetModel().FindLayerByZ(0.0).GetShapes().back();
+  EXPECT_EQ(back.GetBBox().left, 1.5e308);
+  document->Redo();
+  EXPECT_TRUE(std::isinf(document->GetModel().FindLayerByZ(0.0).GetShapes().back()->GetBBox().left));
 }
 
 TEST(UndoRedoTest, AnUnreadableSnapshotLeavesTheModelAndTheListsAsTheyWere) {
