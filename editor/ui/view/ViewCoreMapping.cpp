@@ -21,6 +21,14 @@ struct SnapLines {
   double lower;
 };
 
+// A point far out of view is held 2^30 pixels out: the marks drawn in pixels
+// around it (crosses, handles) then stay well inside int.
+constexpr double kFarPixels = 1073741824.0;
+
+int ToPixel(double screen) {
+  return RoundToInt(std::clamp(screen, -kFarPixels, kFarPixels));
+}
+
 SnapLines LinesAround(double value, double spacing) {
   const double upper = std::ceil(value / spacing) * spacing;
   return {upper, upper - spacing};
@@ -80,7 +88,7 @@ Point2 ViewCore::ScreenToWorld(DevicePoint point) const {
 }
 
 DevicePoint ViewCore::WorldToScreen(const Point2& point) const {
-  return {RoundToInt(WorldXToScreen(point.x)), RoundToInt(WorldYToScreen(point.y))};
+  return {ToPixel(WorldXToScreen(point.x)), ToPixel(WorldYToScreen(point.y))};
 }
 
 DeviceRect ViewCore::WorldRectToScreen(const DoubleRect& rect) const {

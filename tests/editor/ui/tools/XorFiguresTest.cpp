@@ -58,6 +58,14 @@ TEST_F(XorFiguresTest, CrossHasThreeObliqueStrokesAboutThePoint) {
   ExpectSelectionsRestored();
 }
 
+// A point far beyond int in pixels is held 2^30 pixels out, so the strokes
+// around it stay inside int.
+TEST_F(XorFiguresTest, CrossFarOutOfViewIsDrawnAboutAPointHeldInsideInt) {
+  DrawXorCross(toolView, kXorBlue, {1e300, -1e300});
+  ASSERT_EQ(dc().Calls().size(), 3u);
+  EXPECT_EQ(dc().Calls()[0].points[1], (DevicePoint{1 << 30, 1 << 30}));
+}
+
 TEST_F(XorFiguresTest, MarkerIsAHollowSquareFourPixelsEitherSide) {
   DrawXorMarker(toolView, kXorRed, {254.0, 254.0});
   const auto& call = Only();
