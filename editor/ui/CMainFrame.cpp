@@ -220,6 +220,14 @@ void CMainFrame::OnIdle(wxIdleEvent& event) {
   event.Skip();
 }
 
+bool CMainFrame::HasUnshownProjectTab() const {
+  const wxWindowList& tabs = GetClientWindow()->GetChildren();
+  return std::any_of(tabs.begin(), tabs.end(), [](const wxWindow* tab) {
+    const auto* project = dynamic_cast<const CChildFrame*>(tab);
+    return project != nullptr && !project->IsProjectShown();
+  });
+}
+
 void CMainFrame::OnInternalIdle() {
   // At the first idle after a tab is added, wx brings the last tab to the
   // top and attaches the menu bar of the tab then on top. A tab is hidden
@@ -227,12 +235,8 @@ void CMainFrame::OnInternalIdle() {
   // runs while the project is read or made (the footprint of File > New, a
   // message) would have the bar of another tab attached a second time, and
   // the bars lose the project on top. That step waits until the tab shows.
-  const wxWindowList& tabs = GetClientWindow()->GetChildren();
-  const bool hiddenTab = std::any_of(tabs.begin(), tabs.end(), [](const wxWindow* tab) {
-    const auto* project = dynamic_cast<const CChildFrame*>(tab);
-    return project != nullptr && !project->IsProjectShown();
-  });
-  if (!m_justInserted || !hiddenTab) {
+  // Only a pass after a tab was added looks for one.
+  if (!m_justInserted || !HasUnshownProjectTab()) {
     wxDocMDIParentFrame::OnInternalIdle();
     return;
   }
