@@ -29,7 +29,6 @@ namespace quor {
 namespace {
 
 constexpr const char* kSection = "Settings";
-constexpr const char* kTitle = kProgramName;
 constexpr const char* kReady = "Ready";
 constexpr int kFootprintPaneWidth = 80;
 // Room a status pane needs beside its text, on each side.
@@ -60,7 +59,7 @@ wxEND_EVENT_TABLE()
     // clang-format on
 
     CMainFrame::CMainFrame(wxDocManager* manager, ProfileStore& profile)
-    : wxDocMDIParentFrame(manager, nullptr, wxID_ANY, kTitle, wxDefaultPosition, wxSize(1000, 750),
+    : wxDocMDIParentFrame(manager, nullptr, wxID_ANY, kProgramName, wxDefaultPosition, wxSize(1000, 750),
                           wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU, "QUORMainWndClass"),
       m_profile(profile),
       m_bars(this) {
@@ -84,11 +83,11 @@ bool CMainFrame::OnCreate() {
   LoadBarSettings();
   if (m_bShowLayers) CreateLayersWindow();
   if (!CreateToolbars()) {
-    wxMessageBox("Failed to create toolbar", kTitle, wxOK, this);
+    wxMessageBox("Failed to create toolbar", kProgramName, wxOK, this);
     return false;
   }
   if (CreateStatusBar(2) == nullptr) {
-    wxMessageBox("Failed to create status bar", kTitle, wxOK, this);
+    wxMessageBox("Failed to create status bar", kProgramName, wxOK, this);
     return false;
   }
   const int widths[] = {-1, kFootprintPaneWidth};
@@ -298,10 +297,10 @@ void CMainFrame::OnOpenFileAtom(const std::string& path) {
 
 void CMainFrame::UpdateFrameTitle(const wxDocument* activeDocument) {
   if (activeDocument == nullptr) {
-    SetTitle(kTitle);
+    SetTitle(kProgramName);
     return;
   }
-  SetTitle(wxString(kTitle) + " - " + activeDocument->GetUserReadableName());
+  SetTitle(wxString(kProgramName) + " - " + activeDocument->GetUserReadableName());
 }
 
 wxWindow* CMainFrame::BarOfCommand(int id) const {
