@@ -192,6 +192,9 @@ TEST_F(TessmorStage, ASweepMovesTheBarAndStopsOnCancel) {
   job.FrequencySteps = 10000000;
   EXPECT_EQ(RunCancelledWhen([this] { return job.SolveProgress.load() > 0; }), kSolveFailed)
       << "8 unknowns take no block of the factorisation: only the sweep moves the bar";
+  // The bar counts the points written: cancelled at the first percent, the
+  // sweep stops there, far short of its 10 million points.
+  EXPECT_LT(job.SolveProgress.load(), 10) << "the sweep went on after the cancel";
   ExpectNoResults();
 }
 
