@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -50,12 +51,7 @@ void RunTessmor(ComputeJob& job, const std::filesystem::path& programDirectory) 
     }
     tessmor(&job);
   }
-  if (job.Error == kOutputFileNotWritten) {
-    throw std::runtime_error(OutputFileErrorText(job.BasePath, job.ErrorFileExtension));
-  }
-  if (job.Error == kConductorWithoutPatch) {
-    throw std::runtime_error(ConductorErrorText(job.ErrorConductorIndex));
-  }
+  if (const std::optional<std::string> named = NamedErrorText(job)) throw std::runtime_error(*named);
   if (job.Error != 0) throw std::runtime_error(GetComputeErrorText(job.Error));
 }
 

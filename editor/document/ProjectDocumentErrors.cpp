@@ -1,6 +1,7 @@
 // The message of a stage's error code, naming the layer, polygon or via that
 // a failed check found and selecting it in the view.
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -69,13 +70,8 @@ void ProjectDocument::SelectAndShow(EditingView& view, CShape& shape, const std:
 }
 
 void ProjectDocument::ShowComputeError(EditingView& view, Stage stage) {
+  if (const std::optional<std::string> named = NamedErrorText(m_job)) return ShowMessage(*named);
   const char* text = GetComputeErrorText(m_job.Error);
-  if (m_job.Error == kOutputFileNotWritten) {
-    return ShowMessage(OutputFileErrorText(GetBasePath(), m_job.ErrorFileExtension));
-  }
-  if (m_job.Error == kConductorWithoutPatch) {
-    return ShowMessage(ConductorErrorText(m_job.ErrorConductorIndex));
-  }
   // Only the check fills the details; after the other stages they mean nothing.
   if (stage != Stage::Checker) {
     const char* read = stage == Stage::Segment ? ".sg1" : ".lst";

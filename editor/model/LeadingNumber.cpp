@@ -15,30 +15,10 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-std::size_t SkipDigits(std::string_view text, std::size_t at) {
-  while (at < text.size() && IsDigit(text[at])) ++at;
-  return at;
-}
-
-// The length of the number at the start of the text (sign included); 0 when there is none.
-std::size_t NumberLength(std::string_view text) {
-  std::size_t at = 0;
-  if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-  const std::size_t mantissa = at;
-  at = SkipDigits(text, at);
-  bool anyDigit = at > mantissa;
-  if (at < text.size() && text[at] == '.') {
-    const std::size_t fraction = ++at;
-    at = SkipDigits(text, at);
-    anyDigit = anyDigit || at > fraction;
-  }
-  if (!anyDigit) return 0;
-  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-    std::size_t exponent = at + 1;
-    if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
-    if (exponent < text.size() && IsDigit(text[exponent])) at = SkipDigits(text, exponent);
-  }
-  return at;
+// from_chars also reads "inf", "nan" and their kin: a typed number starts
+// with a digit or a point.
+bool StartsWithMantissa(std::string_view text) {
+  return !text.empty() && (IsDigit(text.front()) || text.front() == '.');
 }
 
 // Of an unsigned number out of a double's range: whether it is too large
@@ -66,17 +46,19 @@ bool IsTooLarge(std::string_view number) {
 
 std::optional<double> ReadLeadingNumber(std::string_view text) {
   text.remove_prefix(std::min(text.find_first_not_of(" \t\n\r\f\v"), text.size()));
-  const std::size_t length = NumberLength(text);
-  if (length == 0) return std::nullopt;
-  std::string_view number = text.substr(0, length);
-  // from_chars takes a minus but no plus.
-  if (number.front() == '+') number.remove_prefix(1);
+  const bool negative = !text.empty() && text.front() == '-';
+  // The sign is read here: from_chars takes a minus but no plus.
+  if (!text.empty() && (negative || text.front() == '+')) text.remove_prefix(1);
+  if (!StartsWithMantissa(text)) return std::nullopt;
   double value = 0.0;
-  const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (result.ec == std::errc()) return value;
-  const std::string_view magnitude = number.substr(number.front() == '-' ? 1 : 0);
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error == std::errc()) return negative ? -value : value;
+  // A point without digits.
+  if (error == std::errc::invalid_argument) return std::nullopt;
+  // Out of range: from_chars still tells where the number ends.
+  const std::string_view magnitude(text.data(), static_cast<std::size_t>(end - text.data()));
   if (IsTooLarge(magnitude)) return std::nullopt;
-  return number.front() == '-' ? -0.0 : 0.0;
+  return negative ? -0.0 : 0.0;
 }
 
 }  // namespace quor

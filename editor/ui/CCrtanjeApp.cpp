@@ -30,10 +30,8 @@ namespace quor {
 
 namespace {
 
-constexpr const char* kTitle = kProgramName;
-
 void ShowStartupMessage(const char* text) {
-  wxMessageBox(text, kTitle, wxOK | wxICON_ERROR);
+  wxMessageBox(text, kProgramName, wxOK | wxICON_ERROR);
 }
 
 }  // namespace
@@ -141,7 +139,7 @@ void CCrtanjeApp::OnAppAbout(wxCommandEvent&) {
 }
 
 void CCrtanjeApp::OnHelpContents(wxCommandEvent&) {
-  wxMessageBox("No help is available for QUOR on this system.", kTitle, wxOK | wxICON_INFORMATION,
+  wxMessageBox("No help is available for QUOR on this system.", kProgramName, wxOK | wxICON_INFORMATION,
                GetTopWindow());
 }
 

@@ -29,7 +29,6 @@ namespace quor {
 namespace {
 
 constexpr const char* kSection = "Settings";
-constexpr const char* kTitle = kProgramName;
 constexpr const char* kReady = "Ready";
 constexpr int kFootprintPaneWidth = 80;
 // Room a status pane needs beside its text, on each side.
@@ -60,7 +59,7 @@ wxEND_EVENT_TABLE()
     // clang-format on
 
     CMainFrame::CMainFrame(wxDocManager* manager, ProfileStore& profile)
-    : wxDocMDIParentFrame(manager, nullptr, wxID_ANY, kTitle, wxDefaultPosition, wxSize(1000, 750),
+    : wxDocMDIParentFrame(manager, nullptr, wxID_ANY, kProgramName, wxDefaultPosition, wxSize(1000, 750),
                           wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU, "QUORMainWndClass"),
       m_profile(profile),
       m_bars(this) {
@@ -84,11 +83,11 @@ bool CMainFrame::OnCreate() {
   LoadBarSettings();
   if (m_bShowLayers) CreateLayersWindow();
   if (!CreateToolbars()) {
-    wxMessageBox("Failed to create toolbar", kTitle, wxOK, this);
+    wxMessageBox("Failed to create toolbar", kProgramName, wxOK, this);
     return false;
   }
   if (CreateStatusBar(2) == nullptr) {
-    wxMessageBox("Failed to create status bar", kTitle, wxOK, this);
+    wxMessageBox("Failed to create status bar", kProgramName, wxOK, this);
     return false;
   }
   const int widths[] = {-1, kFootprintPaneWidth};
@@ -220,6 +219,14 @@ void CMainFrame::OnIdle(wxIdleEvent& event) {
   event.Skip();
 }
 
+bool CMainFrame::HasUnshownProjectTab() const {
+  const wxWindowList& tabs = GetClientWindow()->GetChildren();
+  return std::any_of(tabs.begin(), tabs.end(), [](const wxWindow* tab) {
+    const auto* project = dynamic_cast<const CChildFrame*>(tab);
+    return project != nullptr && !project->IsProjectShown();
+  });
+}
+
 void CMainFrame::OnInternalIdle() {
   // At the first idle after a tab is added, wx brings the last tab to the
   // top and attaches the menu bar of the tab then on top. A tab is hidden
@@ -227,12 +234,8 @@ void CMainFrame::OnInternalIdle() {
   // runs while the project is read or made (the footprint of File > New, a
   // message) would have the bar of another tab attached a second time, and
   // the bars lose the project on top. That step waits until the tab shows.
-  const wxWindowList& tabs = GetClientWindow()->GetChildren();
-  const bool hiddenTab = std::any_of(tabs.begin(), tabs.end(), [](const wxWindow* tab) {
-    const auto* project = dynamic_cast<const CChildFrame*>(tab);
-    return project != nullptr && !project->IsProjectShown();
-  });
-  if (!m_justInserted || !hiddenTab) {
+  // Only a pass after a tab was added looks for one.
+  if (!m_justInserted || !HasUnshownProjectTab()) {
     wxDocMDIParentFrame::OnInternalIdle();
     return;
   }
@@ -294,10 +297,10 @@ void CMainFrame::OnOpenFileAtom(const std::string& path) {
 
 void CMainFrame::UpdateFrameTitle(const wxDocument* activeDocument) {
   if (activeDocument == nullptr) {
-    SetTitle(kTitle);
+    SetTitle(kProgramName);
     return;
   }
-  SetTitle(wxString(kTitle) + " - " + activeDocument->GetUserReadableName());
+  SetTitle(wxString(kProgramName) + " - " + activeDocument->GetUserReadableName());
 }
 
 wxWindow* CMainFrame::BarOfCommand(int id) const {

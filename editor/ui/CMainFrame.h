@@ -82,6 +82,8 @@ class CMainFrame : public wxDocMDIParentFrame, public MainFrameLink {
   void ApplyPlacement();
   void TrackNormalRect();
   wxWindow* BarOfCommand(int id) const;
+  // A project's tab that is not shown yet: its project is still read or made.
+  bool HasUnshownProjectTab() const;
 
   void OnViewBar(wxCommandEvent& event);
   void OnUpdateViewBar(wxUpdateUIEvent& event);

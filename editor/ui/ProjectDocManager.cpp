@@ -1,9 +1,11 @@
 #include "editor/ui/ProjectDocManager.h"
 
 #include <wx/filehistory.h>
-#include <wx/filename.h>
+
+#include <string>
 
 #include "editor/ui/CommandIds.h"
+#include "platform/instance/InstancePaths.h"
 
 namespace quor {
 
@@ -12,9 +14,7 @@ wxFileHistory* ProjectDocManager::OnCreateFileHistory() {
 }
 
 void ProjectDocManager::AddFileToHistory(const wxString& file) {
-  wxFileName absolute(file);
-  absolute.MakeAbsolute();
-  wxDocManager::AddFileToHistory(absolute.GetFullPath());
+  wxDocManager::AddFileToHistory(wxString::FromUTF8(AbsoluteRequestPath(std::string(file.utf8_str()))));
 }
 
 }  // namespace quor

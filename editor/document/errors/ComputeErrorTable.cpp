@@ -2,7 +2,11 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <string_view>
+
+#include "tessmor/ComputeError.h"
 
 namespace quor {
 namespace {
@@ -57,6 +61,23 @@ constexpr std::array<const char*, 42> kComputeErrorTable = {
 
 constexpr const char* kUnknownError = "Unknown error";
 
+// The file's text: the extension is an 8-byte field that a foreign library may
+// fill to the end without a terminating zero.
+std::string OutputFileErrorText(std::string_view basePath, const char (&extension)[8]) {
+  std::string text = GetComputeErrorText(static_cast<int>(ComputeError::OutputFileNotWritten));
+  const std::size_t length = strnlen(extension, sizeof extension);
+  if (length == 0) return text;
+  text.append(": ").append(basePath).append(".").append(extension, length);
+  return text;
+}
+
+std::string ConductorErrorText(std::int32_t conductor) {
+  const std::string_view text = GetComputeErrorText(static_cast<int>(ComputeError::ConductorWithoutPatch));
+  const std::size_t placeholder = text.find("%d");
+  return std::string(text.substr(0, placeholder)) + std::to_string(conductor) +
+         std::string(text.substr(placeholder + 2));
+}
+
 }  // namespace
 
 const char* GetComputeErrorText(int code) {
@@ -65,19 +86,15 @@ const char* GetComputeErrorText(int code) {
   return text != nullptr ? text : kUnknownError;
 }
 
-std::string OutputFileErrorText(std::string_view basePath, const char (&extension)[8]) {
-  std::string text = GetComputeErrorText(kOutputFileNotWritten);
-  const std::size_t length = strnlen(extension, sizeof extension);
-  if (length == 0) return text;
-  text.append(": ").append(basePath).append(".").append(extension, length);
-  return text;
-}
-
-std::string ConductorErrorText(std::int32_t conductor) {
-  const std::string_view text = GetComputeErrorText(kConductorWithoutPatch);
-  const std::size_t placeholder = text.find("%d");
-  return std::string(text.substr(0, placeholder)) + std::to_string(conductor) +
-         std::string(text.substr(placeholder + 2));
+std::optional<std::string> NamedErrorText(const ComputeJob& job) {
+  switch (static_cast<ComputeError>(job.Error)) {
+    case ComputeError::OutputFileNotWritten:
+      return OutputFileErrorText(job.BasePath != nullptr ? job.BasePath : "", job.ErrorFileExtension);
+    case ComputeError::ConductorWithoutPatch:
+      return ConductorErrorText(job.ErrorConductorIndex);
+    default:
+      return std::nullopt;
+  }
 }
 
 }  // namespace quor

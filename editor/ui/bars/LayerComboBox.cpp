@@ -42,6 +42,10 @@ CLayer* LayerComboBox::LayerAt(int item) const {
   return static_cast<CLayer*>(GetClientData(item));
 }
 
+CLayer* LayerComboBox::SelectedLayer() const {
+  return LayerAt(GetSelection());
+}
+
 void LayerComboBox::FillFrom(const CStructure& structure, double z) {
   LayerComboFill fill(*this);
   structure.FillLayerCombo(fill, z);

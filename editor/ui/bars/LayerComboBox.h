@@ -21,6 +21,8 @@ class LayerComboBox : public wxOwnerDrawnComboBox {
 
   int AddLayer(const std::string& text, CLayer* layer);
   CLayer* LayerAt(int item) const;
+  // The layer of the selected entry; null when none is selected.
+  CLayer* SelectedLayer() const;
   // One entry per layer of the structure; the one at z selected, else the first.
   void FillFrom(const CStructure& structure, double z);
 

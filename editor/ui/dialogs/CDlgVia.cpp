@@ -21,10 +21,6 @@ namespace {
 // Room for a layer's name, height and unit beside its swatch.
 constexpr int kLayerListWidth = 200;
 
-CLayer* SelectedLayer(const LayerComboBox& combo) {
-  return combo.LayerAt(combo.GetSelection());
-}
-
 }  // namespace
 
 CDlgVia::CDlgVia(wxWindow* parent, const ViaDialogValues& values, MessageBoxes& messages,
@@ -72,8 +68,8 @@ LayerComboBox* CDlgVia::CreateLayerCombo(int id, const CLayer* layer, int itemHe
 
 bool CDlgVia::TransferDataFromWindow() {
   m_values.solid = m_solid->GetValue();
-  m_values.top = SelectedLayer(*m_topLayer);
-  m_values.bottom = SelectedLayer(*m_bottomLayer);
+  m_values.top = m_topLayer->SelectedLayer();
+  m_values.bottom = m_bottomLayer->SelectedLayer();
   ViaDialogTexts texts{ReadEdit(*m_x), ReadEdit(*m_y), ReadEdit(*m_radius)};
   const std::optional<CheckFailure> failure = AcceptViaValues(m_values, texts);
   KeepModifyFlag(*m_x, texts.x);

@@ -117,12 +117,12 @@ void CDlgImportDxf::OnOK(wxCommandEvent&) {
     rows.push_back({GetGridCellText(Sender(), r, kNameColumn), GetGridCellText(Sender(), r, kErColumn),
                     GetGridCellText(Sender(), r, kZColumn)});
   }
-  if (const auto failure = CheckImportDxfRows(rows, m_unitCombo->GetSelection(), *m_values)) {
+  m_Unit = m_unitCombo->GetSelection();
+  m_values->unit = m_Unit;
+  if (const auto failure = CheckImportDxfRows(rows, *m_values)) {
     m_messages.ShowMessage(*failure);
     return;
   }
-  m_Unit = m_unitCombo->GetSelection();
-  m_values->unit = m_Unit;
   EndModal(wxID_OK);
 }
 

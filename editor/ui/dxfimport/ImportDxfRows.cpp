@@ -36,9 +36,9 @@ std::optional<std::string> CheckRow(const ImportDxfRow& row, std::size_t index, 
 
 }  // namespace
 
-std::optional<std::string> CheckImportDxfRows(const std::vector<ImportDxfRow>& rows, int unit,
+std::optional<std::string> CheckImportDxfRows(const std::vector<ImportDxfRow>& rows,
                                               ImportDxfLayerValues& values) {
-  const double unitFactor = IsValidLengthUnit(unit) ? LengthUnitFactor(unit) : 1.0;
+  const double unitFactor = IsValidLengthUnit(values.unit) ? LengthUnitFactor(values.unit) : 1.0;
   values.names.resize(rows.size());
   values.heights.resize(rows.size());
   values.permittivities.resize(rows.size());

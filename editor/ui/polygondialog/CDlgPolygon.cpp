@@ -141,7 +141,7 @@ void CDlgPolygon::OnOK(wxCommandEvent&) {
     RefuseNodeCell(*cell);
     return;
   }
-  const CLayer* layer = m_LayerCombo->LayerAt(m_LayerCombo->GetSelection());
+  const CLayer* layer = m_LayerCombo->SelectedLayer();
   const std::optional<double> layerZ = layer == nullptr ? std::nullopt : std::optional<double>(layer->GetZ());
   if (const auto failure = m_core->Ok(index, layerZ)) {
     m_messages.ShowMessage(*failure);

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <climits>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "tessmor/ComputeError.h"
@@ -70,21 +75,52 @@ TEST(ComputeErrorTable, MatchesTheLibraryCodes) {
   EXPECT_STREQ(GetComputeErrorText(static_cast<int>(ComputeError::SolveFailed)),
                "Solving system of equations failed");
   EXPECT_STREQ(GetComputeErrorText(static_cast<int>(ComputeError::Internal)), "Unknown error");
-  EXPECT_EQ(kOutputFileNotWritten, static_cast<int>(ComputeError::OutputFileNotWritten));
-  EXPECT_EQ(kConductorWithoutPatch, static_cast<int>(ComputeError::ConductorWithoutPatch));
-  EXPECT_EQ(ConductorErrorText(12),
-            "Conductor 12 has no unknowns: increase resolution or check its polygons");
+  EXPECT_STREQ(GetComputeErrorText(static_cast<int>(ComputeError::OutputFileNotWritten)),
+               "Cannot write output file");
+  EXPECT_STREQ(GetComputeErrorText(static_cast<int>(ComputeError::ConductorWithoutPatch)),
+               "Conductor %d has no unknowns: increase resolution or check its polygons");
+}
+
+// The record holds atomics: it is filled in place.
+void Fail(ComputeJob& job, ComputeError code, const char* basePath = "/p/board") {
+  job.Error = static_cast<std::int32_t>(code);
+  job.BasePath = basePath;
+}
+
+std::optional<std::string> OutputFileText(const char* basePath, const std::array<char, 8>& extension) {
+  ComputeJob job;
+  Fail(job, ComputeError::OutputFileNotWritten, basePath);
+  std::copy(extension.begin(), extension.end(), job.ErrorFileExtension);
+  return NamedErrorText(job);
+}
+
+TEST(ComputeErrorTable, TheConductorTextNamesTheJobsConductor) {
+  ComputeJob job;
+  Fail(job, ComputeError::ConductorWithoutPatch);
+  job.ErrorConductorIndex = 12;
+  EXPECT_EQ(NamedErrorText(job), "Conductor 12 has no unknowns: increase resolution or check its polygons");
 }
 
 // The stage leaves the extension in an 8-byte field that a foreign library
 // may fill to the end without a terminating zero.
 TEST(ComputeErrorTable, OutputFileTextNamesTheFileByBasePathAndExtension) {
-  EXPECT_EQ(OutputFileErrorText("/p/v1.2/board", {'d', 'a', 't'}),
-            "Cannot write output file: /p/v1.2/board.dat");
-  EXPECT_EQ(OutputFileErrorText("/p/board", {'y', '1', '0'}), "Cannot write output file: /p/board.y10");
-  EXPECT_EQ(OutputFileErrorText("/p/board", {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'}),
+  EXPECT_EQ(OutputFileText("/p/v1.2/board", {'d', 'a', 't'}), "Cannot write output file: /p/v1.2/board.dat");
+  EXPECT_EQ(OutputFileText("/p/board", {'y', '1', '0'}), "Cannot write output file: /p/board.y10");
+  EXPECT_EQ(OutputFileText("/p/board", {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'}),
             "Cannot write output file: /p/board.abcdefgh");
-  EXPECT_EQ(OutputFileErrorText("/p/board", {}), "Cannot write output file") << "no file named";
+  EXPECT_EQ(OutputFileText("/p/board", {}), "Cannot write output file") << "no file named";
+}
+
+// Every other code has no details to name: its callers use the table's text.
+TEST(ComputeErrorTable, OtherCodesNameNothing) {
+  for (const ComputeError code : {ComputeError::None, ComputeError::PolygonsIntersect, ComputeError::SolveFailed,
+                                  ComputeError::Internal}) {
+    ComputeJob job;
+    Fail(job, code);
+    job.ErrorConductorIndex = 3;
+    job.ErrorFileExtension[0] = 'd';
+    EXPECT_EQ(NamedErrorText(job), std::nullopt) << "code " << static_cast<int>(code);
+  }
 }
 
 }  // namespace

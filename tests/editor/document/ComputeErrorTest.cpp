@@ -71,6 +71,7 @@ TEST(ComputeErrorTest, EachCodeNamesAndSelectsItsObject) {
     job.ErrorViaId = c.viaId;
     job.ErrorLayerIndex = c.layerIndex;
     std::snprintf(job.ErrorFileExtension, sizeof job.ErrorFileExtension, "%s", "sg1");
+    job.BasePath = "/projects/board";  // as every stage's job has it
     fixture.view.selection.clear();
     fixture.view.repaints = 0;
     fixture.services.messages.shown.clear();

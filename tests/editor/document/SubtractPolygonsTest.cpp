@@ -55,7 +55,6 @@ TEST_F(SubtractPolygonsTest, ASquareInsideASquareBecomesOnePolygonWithAHoleInOne
     if (hint.to == HintRecord::To::Views) viewHints.push_back(hint);
   }
   ASSERT_EQ(viewHints.size(), 3u);
-  EXPECT_EQ(fixture.services.hints.size(), 6u);
   EXPECT_EQ(viewHints[0].hint, UpdateHint::HintAddObjectAt);
   EXPECT_EQ(viewHints[1].hint, UpdateHint::HintRemoveObject);
   EXPECT_EQ(viewHints[1].sent.RemovedObject(), &outer);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <initializer_list>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -36,6 +38,38 @@ std::vector<TestPatch> ParallelPlates(int cells) {
 
 class TessmorStage : public TessmorRun {
  protected:
+  // A child process that stages a result file of the project as a run does,
+  // then waits until it is killed; nothing when it could not.
+  std::optional<pid_t> StageInAnotherProcess() const {
+    int ready[2];
+    if (pipe(ready) != 0) return std::nullopt;
+    const pid_t child = fork();
+    if (child == 0) {
+      close(ready[0]);
+      char staged = 0;
+      try {
+        quor::solver::StagedResultSet set(m_base.string());
+        set.Add(Result("dat").string()) << "a run still going" << std::flush;
+        staged = 1;
+        (void)!write(ready[1], &staged, 1);
+        for (;;) pause();
+      } catch (...) {
+        (void)!write(ready[1], &staged, 1);
+      }
+      _exit(1);
+    }
+    close(ready[1]);
+    char staged = 0;
+    const bool told = child > 0 && read(ready[0], &staged, 1) == 1;
+    close(ready[0]);
+    if (told && staged == 1) return child;
+    if (child > 0) {
+      kill(child, SIGKILL);
+      waitpid(child, nullptr, 0);
+    }
+    return std::nullopt;
+  }
+
   void ExpectNoResults() const {
     for (const char* extension : {"dat", "y0p", "y1p", "y2p", "ckt"}) {
       EXPECT_FALSE(std::filesystem::exists(Result(extension))) << extension;
@@ -192,6 +226,9 @@ TEST_F(TessmorStage, ASweepMovesTheBarAndStopsOnCancel) {
   job.FrequencySteps = 10000000;
   EXPECT_EQ(RunCancelledWhen([this] { return job.SolveProgress.load() > 0; }), kSolveFailed)
       << "8 unknowns take no block of the factorisation: only the sweep moves the bar";
+  // The bar counts the points written: cancelled at the first percent, the
+  // sweep stops there, far short of its 10 million points.
+  EXPECT_LT(job.SolveProgress.load(), 10) << "the sweep went on after the cancel";
   ExpectNoResults();
 }
 
@@ -289,11 +326,20 @@ TEST_F(TessmorStage, AKillDuringTheCommitLeavesTheEarlierSetOrNoDat) {
     }
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
   }
-  quor::solver::StagedResultSet running(m_base.string());
-  running.Add(Result("dat").string()) << "a run still going";
+  // A run still going in another process: its temporary file stays, and goes
+  // with the next run once that process has ended.
+  const std::vector<std::string> stagedBy = FolderContents();
+  const std::optional<pid_t> running = StageInAnotherProcess();
+  ASSERT_TRUE(running.has_value());
   const std::vector<std::string> withRunning = FolderContents();
   runOn(2);
-  EXPECT_EQ(FolderContents(), withRunning) << "its temporary file stays";
+  const std::vector<std::string> afterRun = FolderContents();
+  kill(*running, SIGKILL);
+  waitpid(*running, nullptr, 0);
+  EXPECT_EQ(withRunning.size(), stagedBy.size() + 1) << "the running process staged a file";
+  EXPECT_EQ(afterRun, withRunning) << "its temporary file stays";
+  runOn(2);
+  EXPECT_EQ(FolderContents(), stagedBy) << "the file of a run that has ended goes";
 }
 
 // A patch without area carries no potential: its column is zero.

@@ -2,6 +2,7 @@
 // File New asks for the footprint, the Settings sheet changes the unit,
 // New Layer, New Via and Metallization change the project through their
 // dialogs, and a page with a bad value cannot be left.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/bookctrl.h>
@@ -61,6 +62,20 @@ class StubEditingView : public EditingView {
   double activeZ = -1.0;
   std::vector<CShape*> selection;
 };
+
+// Whether the keyboard focus of the dialog's window is on `field` or on a
+// widget inside it. wx names no window for the focus that some controls give
+// to an inner widget of their own (a wxChoice to its button), so this asks
+// GTK, which wx is built on here, through its C interface.
+bool GtkFocusIsIn(wxDialog& dialog, const wxWindow& field) {
+  using WindowGetFocus = void* (*)(void* window);
+  using WidgetIsAncestor = int (*)(void* widget, void* ancestor);
+  const auto getFocus = reinterpret_cast<WindowGetFocus>(dlsym(RTLD_DEFAULT, "gtk_window_get_focus"));
+  const auto isAncestor = reinterpret_cast<WidgetIsAncestor>(dlsym(RTLD_DEFAULT, "gtk_widget_is_ancestor"));
+  if (getFocus == nullptr || isAncestor == nullptr) return false;
+  void* focus = getFocus(dialog.GetHandle());
+  return focus != nullptr && (focus == field.GetHandle() || isAncestor(focus, field.GetHandle()) != 0);
+}
 
 class DialogsWxTest : public ShellFixture {
  protected:
@@ -397,7 +412,7 @@ TEST_F(DialogsWxTest, EveryDialogOpensWithTheKeyboardInItsFirstField) {
          return EditOf(dialog, conductor_index_dialog::kIndexEdit)->GetValue() == "7";
        }},
       {"Polygon", [&] { Command(view, cmd::kProjectNewPolygon); }, CDlgPolygon::kIndexEdit},
-      {"Import DXF", [&] { importDialog.ShowModal(); }, wxID_ANY, WXK_DOWN,
+      {"Import DXF", [&] { importDialog.ShowModal(); }, CDlgImportDxf::kUnitCombo, WXK_DOWN,
        [](wxDialog& dialog) {
          return dynamic_cast<wxChoice&>(*dialog.FindWindow(CDlgImportDxf::kUnitCombo)).GetSelection() == 1;
        }},
@@ -406,14 +421,18 @@ TEST_F(DialogsWxTest, EveryDialogOpensWithTheKeyboardInItsFirstField) {
     int focused = wxID_NONE;
     bool took = false;
     script.Then([&](wxDialog& dialog) {
-      if (wxWindow* focus = FocusOnceShown(dialog)) focused = focus->GetId();
+      const wxWindow* field = dialog.FindWindow(test.firstField);
+      if (wxWindow* focus = FocusOnceShown(dialog)) {
+        focused = focus->GetId();
+      } else if (field != nullptr && GtkFocusIsIn(dialog, *field)) {
+        focused = test.firstField;  // on a widget inside the field
+      }
       if (test.key != 0) wxUIActionSimulator().Char(test.key);
       took = test.key == 0 || PumpUntil([&] { return test.took(dialog); });
       dialog.EndModal(wxID_CANCEL);
     });
     test.open();
-    // wxID_ANY: a field the toolkit does not name.
-    EXPECT_EQ(test.firstField == wxID_ANY ? wxID_ANY : focused, test.firstField) << test.dialog;
+    EXPECT_EQ(focused, test.firstField) << test.dialog;
     EXPECT_TRUE(took) << test.dialog;
   }
 }

@@ -73,7 +73,8 @@ TEST(HostileNumbersTest, EachFieldTakesANumberItCanStoreOrSaysItsOwnMessage) {
   };
   const auto importRow = [](const char* er, const char* z) {
     ImportDxfLayerValues values;
-    return CheckImportDxfRows({{"gnd", "1", "0"}, {"top", er, z}}, kMil, values).value_or("");
+    values.unit = kMil;
+    return CheckImportDxfRows({{"gnd", "1", "0"}, {"top", er, z}}, values).value_or("");
   };
   const Field importZ = [&importRow](const char* text) { return importRow("1", text); };
   const Field importEr = [&importRow](const char* text) { return importRow(text, "1"); };

@@ -201,7 +201,8 @@ TEST_F(ImportDxfTest, SizesNoProjectCanHoldAreRefusedAndKeepTheFileOfThatName) {
 
 std::optional<std::string> Check(const std::vector<ImportDxfRow>& rows, ImportDxfLayerValues& values,
                                  int unit = 0) {
-  return CheckImportDxfRows(rows, unit, values);
+  values.unit = unit;
+  return CheckImportDxfRows(rows, values);
 }
 
 TEST(ImportDxfRows, ChecksEachRowThenTheHeights) {
