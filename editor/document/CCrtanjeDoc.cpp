@@ -14,6 +14,7 @@
 #include "editor/document/DocumentServices.h"
 #include "editor/document/EditingView.h"
 #include "editor/document/MainFrameLink.h"
+#include "editor/document/ResultFiles.h"
 #include "editor/document/UpdateHintObject.h"
 #include "platform/archive/ArchiveException.h"
 #include "platform/error/TextError.h"
@@ -66,7 +67,7 @@ wxEND_EVENT_TABLE()
 
    private:
     static void Show(const char* text) {
-      auto* frame = wxTheApp != nullptr ? wxDynamicCast(wxTheApp->GetTopWindow(), wxFrame) : nullptr;
+      auto* frame = wxTheApp != nullptr ? dynamic_cast<wxFrame*>(wxTheApp->GetTopWindow()) : nullptr;
       if (frame != nullptr && frame->GetStatusBar() != nullptr) frame->SetStatusText(text);
     }
   };
@@ -111,6 +112,14 @@ bool CCrtanjeDoc::OnSaveDocument(const wxString& path) {
   return true;
 }
 
+bool CCrtanjeDoc::IsOpenInAnotherWindow(const std::string& path) const {
+  for (const wxDocument* other : GetDocumentManager()->GetDocumentsVector()) {
+    if (other != this && other->GetDocumentSaved() && IsSameFile(ToUtf8(other->GetFilename()), path))
+      return true;
+  }
+  return false;
+}
+
 bool CCrtanjeDoc::SaveAs() {
   wxDocTemplate* docTemplate = GetDocumentTemplate();
   if (docTemplate == nullptr) return false;
@@ -124,7 +133,13 @@ bool CCrtanjeDoc::SaveAs() {
   if (dialog.ShowModal() != wxID_OK) return false;
   const std::optional<std::string> path =
       CompleteChosenPath(ToUtf8(dialog.GetPath()), "." + ToUtf8(docTemplate->GetDefaultExtension()));
-  if (!path || !OnSaveDocument(wxString::FromUTF8(*path))) return false;
+  if (!path) return false;
+  if (IsOpenInAnotherWindow(*path)) {
+    // Two windows on one file: either one's save would silently undo the other's.
+    ShowMessage(*path + " is open in another window. Close it first.");
+    return false;
+  }
+  if (!OnSaveDocument(wxString::FromUTF8(*path))) return false;
   SetTitle(wxFileName(wxString::FromUTF8(*path)).GetFullName());
   // The views (and through them the main frame's title) learn the new name.
   SetFilename(wxString::FromUTF8(*path), true);

@@ -6,6 +6,8 @@
 
 #include <wx/docview.h>
 
+#include <string>
+
 #include "editor/document/ProjectDocument.h"
 
 namespace quor {
@@ -40,6 +42,8 @@ class CCrtanjeDoc : public wxDocument, public ProjectDocument {
   void CancelHeldGestures() override;
 
  private:
+  // Whether another open project has its file at `path`.
+  bool IsOpenInAnotherWindow(const std::string& path) const;
   void EditMetallization(wxCommandEvent& event);
   void OnSettings(wxCommandEvent& event);
   void Redo(wxCommandEvent& event);

@@ -42,7 +42,7 @@ DocumentServices& CCrtanjeView::Services() const {
 }
 
 bool CCrtanjeView::OnCreate(wxDocument* document, long) {
-  m_mainFrame = wxDynamicCast(wxTheApp->GetTopWindow(), CMainFrame);
+  m_mainFrame = dynamic_cast<CMainFrame*>(wxTheApp->GetTopWindow());
   if (m_mainFrame == nullptr) return false;
   m_core = std::make_unique<ViewCore>(*this, Services().profile);
   BindCommands();

@@ -105,7 +105,7 @@ void CCrtanjeView::Guarded(const std::function<void(ViewCore&)>& action) {
 bool CCrtanjeView::IsDeleteKeyOfAnotherControl(const wxCommandEvent& event) const {
   // The menu bar makes Del a shortcut of the whole window, taken before the
   // control with the focus sees the key.
-  const bool fromMenu = wxDynamicCast(event.GetEventObject(), wxMenu) != nullptr;
+  const bool fromMenu = dynamic_cast<const wxMenu*>(event.GetEventObject()) != nullptr;
   return fromMenu && wxGetKeyState(WXK_DELETE) && m_canvas != nullptr && wxWindow::FindFocus() != m_canvas;
 }
 

@@ -117,5 +117,21 @@ TEST_F(FileCommandsTest, SaveAsRetitlesCloseEmptiesTheInfoBarAndRecentFilesAreAb
     EXPECT_EQ(dynamic_cast<wxTextCtrl&>(*frame->GetInfoBar()->FindWindow(field)).GetValue(), "0.00");
 }
 
+// Two windows on one file would each undo the other's saves.
+TEST_F(FileCommandsTest, SaveAsOntoAProjectOpenInAnotherTabIsRefused) {
+  CreateMainFrame();
+  const fs::path other = CopySample("coupled_lines.qlx");
+  ASSERT_NE(manager->CreateDocument(other.string(), wxDOC_SILENT), nullptr);
+  CCrtanjeDoc* saving = Open("microstrip.qlx");
+  ASSERT_TRUE(WaitUntilActive(saving));
+  const std::uintmax_t size = fs::file_size(other);
+  script.Then(Choose(other));
+  Command(cmd::kFileSaveAs);
+  EXPECT_EQ(messages.shown,
+            std::vector<std::string>{other.string() + " is open in another window. Close it first."});
+  EXPECT_EQ(fs::file_size(other), size);
+  EXPECT_NE(saving->GetFilename(), wxString(other.string()));
+}
+
 }  // namespace
 }  // namespace quor::test
