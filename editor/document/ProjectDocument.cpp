@@ -84,6 +84,8 @@ void ProjectDocument::AfterSave(const std::string& path, const std::string& prev
   // ones found there are another project's; after a change this project's
   // are stale, also those a failed run left in place with the flags cleared.
   if (!hadUnsavedChanges && IsSameFile(path, previousPath)) return;
+  // The result windows and the viewer would go on showing what is gone.
+  TerminatePrograms();
   DeleteResultFiles(path);
   m_segmented = false;
   m_computed = false;

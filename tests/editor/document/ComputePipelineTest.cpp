@@ -56,10 +56,12 @@ TEST_F(ComputePipelineTest, ARunThatCannotWriteItsResultsNamesTheFile) {
 }
 
 // A run that fails to replace one output leaves the earlier set and clears
-// the flag; the next change of the geometry still takes that set away.
+// the flag; the next change of the geometry still takes that set away, and
+// the windows that showed it.
 TEST_F(ComputePipelineTest, ResultsOfAnEarlierGeometryGoWithTheNextChangeWhateverTheFlags) {
   document->AutoRun(fixture.view);
   ASSERT_TRUE(document->IsComputed());
+  ASSERT_FALSE(fixture.windows.textWindows.empty());
   std::filesystem::remove(base + ".ckt");
   std::filesystem::create_directories(base + ".ckt/in use");
   EXPECT_FALSE(document->Run(fixture.view, true));
@@ -68,6 +70,7 @@ TEST_F(ComputePipelineTest, ResultsOfAnEarlierGeometryGoWithTheNextChangeWhateve
   document->AddObjectCopyAt(0.0, Square(10, 10, 20, 0.0));
   ASSERT_TRUE(document->SaveProject());
   for (const char* extension : {".lst", ".dat", ".y1p"}) EXPECT_FALSE(Exists(extension)) << extension;
+  for (const auto& window : fixture.windows.textWindows) EXPECT_FALSE(*window.open) << window.path;
   document->AfterOpen(document->path);
   EXPECT_FALSE(document->IsSegmented() || document->IsComputed());
 }
