@@ -180,9 +180,6 @@ class ProjectDocument {
   void TerminatePrograms();
   // Writes the project as a DXF drawing to a file the user chooses.
   void OnExport();
-  // Ends a gesture a tool holds in one of the project's views, before a
-  // change that does not come from that tool: one gesture stays one undo step.
-  virtual void CancelHeldGestures() {}
 
  protected:
   // What the document framework provides.
@@ -195,6 +192,10 @@ class ProjectDocument {
   // The framework's save command (Save As for a project without a path);
   // false when the project was not saved.
   virtual bool SaveProject() = 0;
+  // Ends a gesture a tool holds in one of the project's views, before a
+  // change that does not come from that tool: one gesture stays one undo step.
+  virtual void CancelHeldGestures() {}
+
   void ShowMessage(const std::string& text) const;
   // A path chosen in a save dialog with one `extension` (".qlx"): the file
   // chooser leaves a proposed extension out of the selected name, so a full

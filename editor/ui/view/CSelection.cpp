@@ -88,12 +88,7 @@ void CSelection::Offset(const Point3& delta) {
                          });
 }
 
-void CSelection::EndHeldGesture() const {
-  if (m_document != nullptr) m_document->CancelHeldGestures();
-}
-
 void CSelection::Delete() {
-  EndHeldGesture();
   if (m_objects.empty()) return;
   // The document's hint empties this list while the operation still runs.
   const std::vector<CShape*> objects = m_objects;
@@ -129,12 +124,10 @@ DoubleRect CSelection::GetBounds() const {
 }
 
 void CSelection::BringToFront() {
-  EndHeldGesture();
   if (!m_objects.empty()) Document().BringToFront(*m_objects.front());
 }
 
 void CSelection::SendToBack() {
-  EndHeldGesture();
   if (!m_objects.empty()) Document().SendToBack(*m_objects.front());
 }
 
@@ -150,14 +143,12 @@ CShape* CSelection::HitTestHandle(const Point3& point, int& handle, double toler
 
 void CSelection::EditPolygonProperties(
     const std::function<void(CConductorPolygon& polygon, double z)>& dialog) const {
-  EndHeldGesture();
   if (m_objects.empty() || m_objects.front()->GetType() != CShape::kConductorPolygon) return;
   CShape& first = *m_objects.front();
   dialog(static_cast<CConductorPolygon&>(first), first.GetZ());
 }
 
 void CSelection::EditViaProperties() {
-  EndHeldGesture();
   if (m_objects.empty()) return;
   if (auto* via = dynamic_cast<CVia*>(m_objects.front())) Document().EditViaProperties(*via);
 }

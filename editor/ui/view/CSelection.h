@@ -73,10 +73,6 @@ class CSelection {
   // With a polygon selected first: the polygon dialog on it, at its height.
   void EditPolygonProperties(const std::function<void(CConductorPolygon& polygon, double z)>& dialog) const;
 
-  // Ends a gesture a tool holds before a command takes the selected objects:
-  // putting it back may remove one of them (a polygon still being drawn).
-  void EndHeldGesture() const;
-
   int GetCount() const { return static_cast<int>(m_objects.size()); }
   bool IsEmpty() const { return m_objects.empty(); }
   const std::vector<CShape*>& GetObjects() const { return m_objects; }

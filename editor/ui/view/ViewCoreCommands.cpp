@@ -44,7 +44,6 @@ void ViewCore::Copy() {
 }
 
 void ViewCore::Cut() {
-  m_selection.EndHeldGesture();
   if (m_selection.IsEmpty()) return;
   Copy();
   m_selection.Delete();
@@ -130,7 +129,6 @@ void ViewCore::SendToBack() {
 }
 
 void ViewCore::Subtract() {
-  m_selection.EndHeldGesture();
   if (m_document == nullptr || !IsTwoPolygonsSelected()) return;
   // A copy: the subtraction's hints empty the selection while it runs.
   const std::vector<CShape*> objects = m_selection.GetObjects();
