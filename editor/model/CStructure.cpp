@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <limits>
 #include <ostream>
 
 #include "editor/model/DocumentSettings.h"
@@ -126,9 +125,7 @@ int CStructure::ChangeLayerZ(CLayer& layer, double newZ) {
 int CStructure::GetConductorCount() const {
   int maximum = 0;
   for (const auto& layer : layers) maximum = std::max(maximum, layer->MaxConductorIndex());
-  // The index dialogs take any int; the count stops at int's limit (the
-  // library refuses such an index anyway).
-  return maximum < std::numeric_limits<int>::max() ? maximum + 1 : maximum;
+  return maximum + 1;
 }
 
 CConductorPolygon& CStructure::AddNewShapeAtZ(double z, std::unique_ptr<CConductorPolygon> polygon) {

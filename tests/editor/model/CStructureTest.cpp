@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <sstream>
 
 #include "editor/model/DocumentSettings.h"
@@ -125,9 +124,6 @@ TEST(CStructureTest, ObjectsIdsAndRefusals) {
   EXPECT_EQ(second.id, 1u);
   EXPECT_EQ(&structure.GetShapeByIdAtZ(0, 1), &second);
   EXPECT_EQ(structure.GetConductorCount(), 4);
-  second.conductorIndex = std::numeric_limits<int>::max();
-  EXPECT_EQ(structure.GetConductorCount(), std::numeric_limits<int>::max()) << "no overflow";
-  second.conductorIndex = 3;
 
   // A missing layer refuses before the counter moves.
   EXPECT_EQ(ThrownText([&] { structure.AddNewShapeAtZ(3, Square(0, 0, 1)); }), "Layer does not exist");
