@@ -102,9 +102,6 @@ bool CCrtanjeDoc::OnOpenDocument(const wxString& path) {
 }
 
 bool CCrtanjeDoc::OnSaveDocument(const wxString& path) {
-  // A drag held across Ctrl+S would be saved half done and then filed as an
-  // unsaved change: the file gets the project as it was before the gesture.
-  CancelHeldGestures();
   const bool hadUnsavedChanges = IsModified();
   const std::string previousPath = GetProjectPath();
   if (!wxDocument::OnSaveDocument(path)) return false;
