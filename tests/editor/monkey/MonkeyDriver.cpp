@@ -138,7 +138,6 @@ class Driver {
 };
 
 Driver::Driver(const MonkeyRun& run) : m_run(run), m_typist(run.seed), m_editor(m_typist, run.folder) {
-  m_typist.hostile = !run.avoid.hostileNumbers;
   m_editor.runCommand = [this](int id) { RunCommand(id); };
   auto always = [] { return true; };
   auto selected = [this] { return Core().HasSelection(); };
