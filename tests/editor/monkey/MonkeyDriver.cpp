@@ -4,6 +4,7 @@
 #include <deque>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
@@ -210,8 +211,14 @@ int Driver::ObjectCount() const {
 
 DevicePoint Driver::AnyPoint() {
   const std::vector<CConductorPolygon*> polygons = Polygons();
+  // A far object maps to the ends of int, and the pointer stays within them.
   auto jitter = [this](DevicePoint point) {
-    return DevicePoint{point.x + m_typist.Below(7) - 3, point.y + m_typist.Below(7) - 3};
+    auto near = [this](int at) {
+      const std::int64_t moved = std::int64_t{at} + m_typist.Below(7) - 3;
+      return static_cast<int>(
+          std::clamp<std::int64_t>(moved, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    };
+    return DevicePoint{near(point.x), near(point.y)};
   };
   const int kind = m_typist.Below(10);
   if (kind < 3 && !polygons.empty()) {
