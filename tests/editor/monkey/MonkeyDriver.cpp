@@ -48,6 +48,15 @@ const std::vector<int> kForwarded = {cmd::kArrangeSendToBack, cmd::kArrangeBring
                                      cmd::kEditDelete,        cmd::kEditCut,
                                      cmd::kViaProperties,     cmd::kEditCopy};
 
+// The view's context menus, by what is right-clicked: a polygon, a via, nothing.
+const std::vector<int> kPolygonMenu = {cmd::kEditCut,           cmd::kEditCopy,    cmd::kEditPaste,
+                                       cmd::kEditPasteOriginal, cmd::kEditDelete,  cmd::kArrangeBringToFront,
+                                       cmd::kArrangeSendToBack, cmd::kObjectIndex, cmd::kPolygonProperties};
+const std::vector<int> kViaMenu = {cmd::kEditCut,           cmd::kEditCopy,   cmd::kEditPaste,
+                                   cmd::kEditPasteOriginal, cmd::kEditDelete, cmd::kViaProperties};
+const std::vector<int> kEmptyMenu = {cmd::kEditCut,           cmd::kEditCopy,     cmd::kEditPaste,
+                                     cmd::kEditPasteOriginal, cmd::kViewShowGrid, cmd::kViewSnapToGrid};
+
 const std::vector<int> kTools = {CSelectTool::kCommandId,   CSelectTool::kCommandId,
                                  CPolylineTool::kCommandId, CRectangleTool::kCommandId,
                                  CViaTool::kCommandId,      CPolylineNodeTool::kCommandId,
@@ -108,7 +117,12 @@ class Driver {
   void Gesture();
   void AnyKey() { Key(m_typist.Pick(kKeys), AnyFlags()); }
   void AnyCommand();
+  // A command as a menu runs it: only while it is enabled.
+  void RunIfEnabled(int id);
   void RunCommand(int id);
+  // The view's window: a right click and an item of its menu, the wheel,
+  // the scroll bars, a new size.
+  void UseView();
   // A click on a bar: the button comes up in the view, which then loses the focus.
   void ToBar();
   void UseTree();
@@ -189,6 +203,7 @@ Driver::Driver(const MonkeyRun& run) : m_run(run), m_typist(run.seed), m_editor(
       {"tree", 80, [this] { UseTree(); }},
       {"layers window", 60, [this] { UseLayersWindow(); }},
       {"info bar", 20, [this] { UseInfoBar(); }},
+      {"view window", 40, [this] { UseView(); }},
       {"save", 20, [this] { Save(); }},
       {"reopen", 10, [this] { Reopen(); }},
       {"undo and redo round", 15, [this] { UndoRedoRound(); }},
@@ -344,13 +359,17 @@ void Driver::Gesture() {
 }
 
 void Driver::AnyCommand() {
-  const Command& command =
-      m_commands[static_cast<std::size_t>(m_typist.Below(static_cast<int>(m_commands.size())))];
-  if (!command.enabled()) {
-    Note(std::string("(") + command.name + " disabled)");
+  RunIfEnabled(m_commands[static_cast<std::size_t>(m_typist.Below(static_cast<int>(m_commands.size())))].id);
+}
+
+void Driver::RunIfEnabled(int id) {
+  const auto command =
+      std::find_if(m_commands.begin(), m_commands.end(), [id](const Command& c) { return c.id == id; });
+  if (command != m_commands.end() && !command->enabled()) {
+    Note(std::string("(") + command->name + " disabled)");
     return;
   }
-  RunCommand(command.id);
+  RunCommand(id);
 }
 
 void Driver::RunCommand(int id) {
@@ -361,6 +380,42 @@ void Driver::RunCommand(int id) {
   Note(command->name);
   m_editor.Guarded(command->run);
   if (!m_typist.typed.empty()) Note("typed" + std::exchange(m_typist.typed, {}));
+}
+
+void Driver::UseView() {
+  if (m_buttonDown) Up(m_pointer, 0);
+  switch (m_typist.Below(4)) {
+    case 0: {
+      const DevicePoint point = AnyPoint();
+      Note("right click " + Text(point));
+      int menu = ViewCore::kMenuEmpty;
+      m_editor.Guarded([&] { menu = Core().OnContextMenu(point); });
+      const std::vector<int>& items = menu == ViewCore::kMenuPolygons ? kPolygonMenu
+                                      : menu == ViewCore::kMenuVias   ? kViaMenu
+                                                                      : kEmptyMenu;
+      if (m_typist.Chance(0.8)) RunIfEnabled(m_typist.Pick(items));
+      break;
+    }
+    case 1: {
+      const unsigned flags = AnyFlags();
+      const int notch = m_typist.Chance(0.5) ? 120 : -120;
+      Note("wheel " + std::to_string(notch));
+      m_editor.Guarded([&] { Core().OnMouseWheel(flags, notch, AnyPoint()); });
+      break;
+    }
+    case 2: {
+      const DevicePoint position{m_typist.Below(4001) - 1000, m_typist.Below(4001) - 1000};
+      Note("scroll to " + Text(position));
+      m_editor.Guarded([&] { Core().ScrollTo(position); });
+      break;
+    }
+    default: {
+      const DeviceSize size{m_typist.Below(1200), m_typist.Below(900)};
+      Note("size " + Text({size.cx, size.cy}));
+      m_editor.Guarded([&] { Core().SetClientSize(size); });
+      break;
+    }
+  }
 }
 
 void Driver::ToBar() {
