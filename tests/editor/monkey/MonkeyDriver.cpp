@@ -4,7 +4,6 @@
 #include <deque>
 #include <fstream>
 #include <iterator>
-#include <limits>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
@@ -27,6 +26,8 @@ namespace {
 constexpr int kMaxObjects = 60;
 constexpr int kMaxLayers = 10;
 constexpr std::size_t kTraceLength = 30;
+// The pointer's reach around the view, with the mouse captured.
+constexpr int kScreenReach = 16384;
 
 // Texts that the editor shows only when something inside it went wrong.
 const std::vector<std::string> kFaultMessages = {"Error: document state is not saved",
@@ -103,6 +104,8 @@ class Driver {
 
   // The window's input, as the view hands it to the current tool.
   DevicePoint AnyPoint();
+  // Where a mouse event can be: a far object's pixel is off the screen's edge.
+  static DevicePoint OnScreen(DevicePoint point);
   // A point in the middle part (fractions low to high) of the object's box.
   DevicePoint PointIn(const CShape& shape, double low, double high);
   unsigned AnyFlags();
@@ -226,14 +229,9 @@ int Driver::ObjectCount() const {
 
 DevicePoint Driver::AnyPoint() {
   const std::vector<CConductorPolygon*> polygons = Polygons();
-  // A far object maps to the ends of int, and the pointer stays within them.
   auto jitter = [this](DevicePoint point) {
-    auto near = [this](int at) {
-      const std::int64_t moved = std::int64_t{at} + m_typist.Below(7) - 3;
-      return static_cast<int>(
-          std::clamp<std::int64_t>(moved, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-    };
-    return DevicePoint{near(point.x), near(point.y)};
+    point = OnScreen(point);
+    return DevicePoint{point.x + m_typist.Below(7) - 3, point.y + m_typist.Below(7) - 3};
   };
   const int kind = m_typist.Below(10);
   if (kind < 3 && !polygons.empty()) {
@@ -259,11 +257,15 @@ DevicePoint Driver::AnyPoint() {
   return {m_typist.Below(880) - 20, m_typist.Below(680) - 20};
 }
 
+DevicePoint Driver::OnScreen(DevicePoint point) {
+  return {std::clamp(point.x, -kScreenReach, kScreenReach), std::clamp(point.y, -kScreenReach, kScreenReach)};
+}
+
 DevicePoint Driver::PointIn(const CShape& shape, double low, double high) {
   DoubleRect box = shape.GetBBox();
   box.Normalize();
-  return Core().WorldToScreen({box.left + m_typist.Between(low, high) * (box.right - box.left),
-                               box.bottom + m_typist.Between(low, high) * (box.top - box.bottom)});
+  return OnScreen(Core().WorldToScreen({box.left + m_typist.Between(low, high) * (box.right - box.left),
+                                        box.bottom + m_typist.Between(low, high) * (box.top - box.bottom)}));
 }
 
 unsigned Driver::AnyFlags() {
