@@ -138,6 +138,9 @@ class Driver {
   void UndoRedoRound();
 
   void Check();
+  // Result files belong to the saved project they were computed from, and
+  // the flag that says segmentation has run has its file behind it.
+  void CheckResults() const;
   std::vector<std::uint8_t> ModelBytes() const { return StoreModelSnapshot(Model()); }
   void Remember() { m_seen.insert(Hash(ModelBytes())); }
 
@@ -151,6 +154,8 @@ class Driver {
   DevicePoint m_pointer;
   // Every model state since the project was made or read: what undo may bring back.
   std::unordered_set<std::size_t> m_seen;
+  // The saved project that the last segmentation was made from.
+  std::size_t m_resultsOf = 0;
   std::string m_step;
   std::deque<std::string> m_trace;
 };
@@ -197,6 +202,11 @@ Driver::Driver(const MonkeyRun& run) : m_run(run), m_typist(run.seed), m_editor(
       {kIdEditMetallization, "Metallization", always, [this] { Document().EditMetallization(); }},
       {kIdSettings, "Settings", always, [this] { Document().OnSettings(); }},
       {kIdCheck, "Check", always, [this] { Document().Check(Core(), false, false); }},
+      {kIdSegment, "Segment", always,
+       [this] {
+         if (Document().Segment(Core(), false)) m_resultsOf = Hash(SavedBytes());
+       }},
+      {kIdRun, "Run", [this] { return Document().CanRun(); }, [this] { Document().Run(Core(), false); }},
   };
   m_operations = {
       {"tool", 60, [this] { AnyTool(); }},
@@ -617,7 +627,22 @@ void Driver::Check() {
   }
   const std::vector<std::string> faults = CheckEditor(m_editor);
   if (!faults.empty()) throw Failure(faults.front());
+  CheckResults();
   Remember();
+}
+
+void Driver::CheckResults() const {
+  std::filesystem::path segments = m_editor.ProjectPath();
+  std::filesystem::path matrix = segments;
+  segments.replace_extension(".lst");
+  matrix.replace_extension(".dat");
+  if (Document().IsSegmented() && !std::filesystem::exists(segments))
+    throw Failure("the project counts as segmented, but its segment file is gone");
+  for (const auto& result : {segments, matrix}) {
+    if (std::filesystem::exists(result) && Hash(SavedBytes()) != m_resultsOf)
+      throw Failure("a result file outlived the geometry it was computed from: " +
+                    result.filename().string());
+  }
 }
 
 MonkeyResult Driver::Run() {
