@@ -107,6 +107,9 @@ void ProjectDocument::Serialize(Archive& ar) {
 }
 
 void ProjectDocument::SaveProjectFile(const std::string& path) {
+  // A drag still held would be written where it has the nodes now, and then
+  // put back: the file would hold what the project no longer shows.
+  CancelHeldGestures();
   SaveQlxProjectFile(path, m_settings, *m_model);
 }
 

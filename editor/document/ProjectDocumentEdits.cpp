@@ -5,6 +5,7 @@
 #include "editor/document/ProjectDocument.h"
 #include "editor/model/CStructure.h"
 #include "editor/model/Point3.h"
+#include "editor/model/StorableShapes.h"
 #include "platform/error/TextError.h"
 
 namespace quor {
@@ -180,8 +181,12 @@ void ProjectDocument::ScaleObject(const std::vector<CShape*>& objects, const Poi
   // Only polylines and polygons have corner handles to scale by.
   auto* polyline = dynamic_cast<CPolyline*>(objects.front());
   if (polyline == nullptr) return;
+  const auto scale = [&](CShape& shape) {
+    static_cast<CPolyline&>(shape).Scale(anchor, newCorner, oldCorner);
+  };
+  if (!StaysStorable(*polyline, scale)) return;
   RunChange(Commit::UndoFirst, Delivery::ViewsAndFrame, [&]() -> Hint {
-    polyline->Scale(anchor, newCorner, oldCorner);
+    scale(*polyline);
     return UpdateHint::HintObjectScaled;
   });
 }

@@ -45,7 +45,8 @@ double SubtendedAngle(const Point3& a, const Point3& b, double tol) {
 double ScaleCoordinate(double value, double anchor, double newCorner, double oldCorner) {
   const double oldExtent = oldCorner - anchor;
   if (oldExtent == 0.0) return value;
-  return anchor + (value - anchor) * (newCorner - anchor) / oldExtent;
+  // The ratio first: the product of two large extents may overflow where the result does not.
+  return anchor + (value - anchor) * ((newCorner - anchor) / oldExtent);
 }
 
 }  // namespace

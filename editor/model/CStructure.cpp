@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 #include <ostream>
 
 #include "editor/model/DocumentSettings.h"
@@ -125,7 +126,8 @@ int CStructure::ChangeLayerZ(CLayer& layer, double newZ) {
 int CStructure::GetConductorCount() const {
   int maximum = 0;
   for (const auto& layer : layers) maximum = std::max(maximum, layer->MaxConductorIndex());
-  return maximum + 1;
+  // The largest index an int holds counts as that many: a run refuses it anyway.
+  return maximum < std::numeric_limits<int>::max() ? maximum + 1 : maximum;
 }
 
 CConductorPolygon& CStructure::AddNewShapeAtZ(double z, std::unique_ptr<CConductorPolygon> polygon) {

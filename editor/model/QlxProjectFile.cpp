@@ -7,6 +7,7 @@
 #include "editor/model/DocumentSettings.h"
 #include "editor/model/LengthUnits.h"
 #include "editor/model/QlxFileHeader.h"
+#include "editor/model/StorableShapes.h"
 #include "editor/model/StorableValues.h"
 #include "platform/archive/Archive.h"
 #include "platform/archive/ArchiveFile.h"
@@ -42,16 +43,14 @@ void CheckStorable(const DocumentSettings& settings, const CStructure& structure
       RefuseToStore("layer \"" + layer->GetName() + "\"");
     }
     for (const auto& polygon : layer->GetShapes()) {
-      for (const Point3& node : polygon->GetNodes()) {
-        if (!IsStorablePoint(node)) RefuseToStore("polygon " + std::to_string(polygon->id));
-      }
+      if (!IsStorableShape(*polygon)) RefuseToStore("polygon " + std::to_string(polygon->id));
     }
     below = layer.get();
   }
   for (const auto& via : structure.GetVias()) {
-    const bool placed =
-        IsStorableNumber(via->GetRadius()) && IsStorableNumber(via->GetX()) && IsStorableNumber(via->GetY());
-    if (!placed || !JoinsStoredLayers(structure, *via)) RefuseToStore("via " + std::to_string(via->id));
+    if (!IsStorableShape(*via) || !JoinsStoredLayers(structure, *via)) {
+      RefuseToStore("via " + std::to_string(via->id));
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include "editor/document/ProjectDocument.h"
 #include "editor/model/CStructure.h"
 #include "editor/model/Point3.h"
+#include "editor/model/StorableShapes.h"
 #include "platform/error/TextError.h"
 
 namespace quor {
@@ -81,6 +82,9 @@ void CSelection::SetConductorIndex(std::uint32_t index) {
 }
 
 void CSelection::Offset(const Point3& delta) {
+  const auto offset = [&](CShape& shape) { shape.Offset(delta); };
+  const auto stays = [&](const CShape* object) { return StaysStorable(*object, offset); };
+  if (!std::all_of(m_objects.begin(), m_objects.end(), stays)) return;
   Document().ChangeModel(ProjectDocument::Snapshot::Take, ProjectDocument::Delivery::ViewsOnly,
                          [&]() -> Hint {
                            for (CShape* object : m_objects) object->Offset(delta);

@@ -44,13 +44,19 @@ void ViewCore::Copy() {
 }
 
 void ViewCore::Cut() {
-  if (m_selection.IsEmpty()) return;
+  if (!EndGestureForSelection()) return;
   Copy();
   m_selection.Delete();
 }
 
 void ViewCore::DeleteSelection() {
-  m_selection.Delete();
+  if (EndGestureForSelection()) m_selection.Delete();
+}
+
+bool ViewCore::EndGestureForSelection() {
+  if (m_selection.IsEmpty()) return false;
+  m_host.CancelTool();
+  return !m_selection.IsEmpty();
 }
 
 bool ViewCore::CanPaste() const {
@@ -98,7 +104,7 @@ void ViewCore::Properties() {
 }
 
 void ViewCore::PolygonProperties() {
-  if (!IsOneObjectSelected()) return;
+  if (!EndGestureForSelection() || !IsOneObjectSelected()) return;
   SetNodeDisplay(1);
   Repaint();
   m_selection.EditPolygonProperties(
@@ -121,15 +127,15 @@ void ViewCore::OnIndex() {
 }
 
 void ViewCore::BringToFront() {
-  if (IsOnePolygonSelected()) m_selection.BringToFront();
+  if (EndGestureForSelection() && IsOnePolygonSelected()) m_selection.BringToFront();
 }
 
 void ViewCore::SendToBack() {
-  if (IsOnePolygonSelected()) m_selection.SendToBack();
+  if (EndGestureForSelection() && IsOnePolygonSelected()) m_selection.SendToBack();
 }
 
 void ViewCore::Subtract() {
-  if (m_document == nullptr || !IsTwoPolygonsSelected()) return;
+  if (m_document == nullptr || !EndGestureForSelection() || !IsTwoPolygonsSelected()) return;
   // A copy: the subtraction's hints empty the selection while it runs.
   const std::vector<CShape*> objects = m_selection.GetObjects();
   m_document->SubtractPolygons(objects);
@@ -213,7 +219,7 @@ void ViewCore::OnKeyDown(unsigned key, int repeat, unsigned flags) {
       Repaint();
       break;
     case win::VK_DELETE:
-      m_selection.Delete();
+      DeleteSelection();
       break;
     case kKeyI: {
       if (!IsOnePolygonSelected()) break;

@@ -34,8 +34,15 @@ SnapLines LinesAround(double value, double spacing) {
   return {upper, upper - spacing};
 }
 
+// A grid finer than a double can count lines in (a tiny spacing far from
+// zero) has no line to snap to but the value itself.
+bool IsCountable(const SnapLines& lines) {
+  return std::isfinite(lines.upper) && std::isfinite(lines.lower);
+}
+
 double SnapValue(double value, double spacing) {
   const SnapLines lines = LinesAround(value, spacing);
+  if (!IsCountable(lines)) return value;
   // A tie goes to the lower line; a value on a line stays.
   return value - lines.lower <= lines.upper - value ? lines.lower : lines.upper;
 }
@@ -44,6 +51,7 @@ double SnapValue(double value, double spacing) {
 double SnapEdges(double first, double second, double spacing) {
   const SnapLines a = LinesAround(first, spacing);
   const SnapLines b = LinesAround(second, spacing);
+  if (!IsCountable(a) || !IsCountable(b)) return 0.0;
   const double minUp = std::min(a.upper - first, b.upper - second);
   const double minDown = std::min(first - a.lower, second - b.lower);
   return minUp < minDown ? minUp : -minDown;

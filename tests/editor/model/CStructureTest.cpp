@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <sstream>
 
 #include "editor/model/DocumentSettings.h"
@@ -124,6 +125,10 @@ TEST(CStructureTest, ObjectsIdsAndRefusals) {
   EXPECT_EQ(second.id, 1u);
   EXPECT_EQ(&structure.GetShapeByIdAtZ(0, 1), &second);
   EXPECT_EQ(structure.GetConductorCount(), 4);
+  // The Index dialog takes any int: the largest one counts without overflow.
+  second.conductorIndex = std::numeric_limits<int>::max();
+  EXPECT_EQ(structure.GetConductorCount(), std::numeric_limits<int>::max());
+  second.conductorIndex = 3;
 
   // A missing layer refuses before the counter moves.
   EXPECT_EQ(ThrownText([&] { structure.AddNewShapeAtZ(3, Square(0, 0, 1)); }), "Layer does not exist");

@@ -99,8 +99,10 @@ void CheckFileRoundTrip(const MonkeyEditor& editor, CStructure& model, std::vect
   std::vector<std::uint8_t> bytes;
   try {
     bytes = editor.ProjectBytes();
-  } catch (const std::runtime_error&) {
-    return;  // the writer refuses the model: nothing is written
+  } catch (const std::runtime_error& error) {
+    // Every way into the model checks what it takes, so the writer never has to refuse.
+    faults.push_back(std::string("the model holds what its file cannot: ") + error.what());
+    return;
   }
   try {
     DocumentSettings settings;

@@ -26,6 +26,8 @@ namespace {
 constexpr int kMaxObjects = 60;
 constexpr int kMaxLayers = 10;
 constexpr std::size_t kTraceLength = 30;
+// The pointer's reach around the view, with the mouse captured.
+constexpr int kScreenReach = 16384;
 
 // Texts that the editor shows only when something inside it went wrong.
 const std::vector<std::string> kFaultMessages = {"Error: document state is not saved",
@@ -46,6 +48,15 @@ const std::vector<int> kForwarded = {cmd::kArrangeSendToBack, cmd::kArrangeBring
                                      cmd::kPolygonProperties, cmd::kObjectIndex,
                                      cmd::kEditDelete,        cmd::kEditCut,
                                      cmd::kViaProperties,     cmd::kEditCopy};
+
+// The view's context menus, by what is right-clicked: a polygon, a via, nothing.
+const std::vector<int> kPolygonMenu = {cmd::kEditCut,           cmd::kEditCopy,    cmd::kEditPaste,
+                                       cmd::kEditPasteOriginal, cmd::kEditDelete,  cmd::kArrangeBringToFront,
+                                       cmd::kArrangeSendToBack, cmd::kObjectIndex, cmd::kPolygonProperties};
+const std::vector<int> kViaMenu = {cmd::kEditCut,           cmd::kEditCopy,   cmd::kEditPaste,
+                                   cmd::kEditPasteOriginal, cmd::kEditDelete, cmd::kViaProperties};
+const std::vector<int> kEmptyMenu = {cmd::kEditCut,           cmd::kEditCopy,     cmd::kEditPaste,
+                                     cmd::kEditPasteOriginal, cmd::kViewShowGrid, cmd::kViewSnapToGrid};
 
 const std::vector<int> kTools = {CSelectTool::kCommandId,   CSelectTool::kCommandId,
                                  CPolylineTool::kCommandId, CRectangleTool::kCommandId,
@@ -93,6 +104,8 @@ class Driver {
 
   // The window's input, as the view hands it to the current tool.
   DevicePoint AnyPoint();
+  // Where a mouse event can be: a far object's pixel is off the screen's edge.
+  static DevicePoint OnScreen(DevicePoint point);
   // A point in the middle part (fractions low to high) of the object's box.
   DevicePoint PointIn(const CShape& shape, double low, double high);
   unsigned AnyFlags();
@@ -107,7 +120,12 @@ class Driver {
   void Gesture();
   void AnyKey() { Key(m_typist.Pick(kKeys), AnyFlags()); }
   void AnyCommand();
+  // A command as a menu runs it: only while it is enabled.
+  void RunIfEnabled(int id);
   void RunCommand(int id);
+  // The view's window: a right click and an item of its menu, the wheel,
+  // the scroll bars, a new size.
+  void UseView();
   // A click on a bar: the button comes up in the view, which then loses the focus.
   void ToBar();
   void UseTree();
@@ -120,6 +138,9 @@ class Driver {
   void UndoRedoRound();
 
   void Check();
+  // Result files belong to the saved project they were computed from, and
+  // the flag that says segmentation has run has its file behind it.
+  void CheckResults() const;
   std::vector<std::uint8_t> ModelBytes() const { return StoreModelSnapshot(Model()); }
   void Remember() { m_seen.insert(Hash(ModelBytes())); }
 
@@ -133,12 +154,13 @@ class Driver {
   DevicePoint m_pointer;
   // Every model state since the project was made or read: what undo may bring back.
   std::unordered_set<std::size_t> m_seen;
+  // The saved project that the last segmentation was made from.
+  std::size_t m_resultsOf = 0;
   std::string m_step;
   std::deque<std::string> m_trace;
 };
 
 Driver::Driver(const MonkeyRun& run) : m_run(run), m_typist(run.seed), m_editor(m_typist, run.folder) {
-  m_typist.hostile = !run.avoid.hostileNumbers;
   m_editor.runCommand = [this](int id) { RunCommand(id); };
   auto always = [] { return true; };
   auto selected = [this] { return Core().HasSelection(); };
@@ -180,6 +202,11 @@ Driver::Driver(const MonkeyRun& run) : m_run(run), m_typist(run.seed), m_editor(
       {kIdEditMetallization, "Metallization", always, [this] { Document().EditMetallization(); }},
       {kIdSettings, "Settings", always, [this] { Document().OnSettings(); }},
       {kIdCheck, "Check", always, [this] { Document().Check(Core(), false, false); }},
+      {kIdSegment, "Segment", always,
+       [this] {
+         if (Document().Segment(Core(), false)) m_resultsOf = Hash(SavedBytes());
+       }},
+      {kIdRun, "Run", [this] { return Document().CanRun(); }, [this] { Document().Run(Core(), false); }},
   };
   m_operations = {
       {"tool", 60, [this] { AnyTool(); }},
@@ -189,6 +216,7 @@ Driver::Driver(const MonkeyRun& run) : m_run(run), m_typist(run.seed), m_editor(
       {"tree", 80, [this] { UseTree(); }},
       {"layers window", 60, [this] { UseLayersWindow(); }},
       {"info bar", 20, [this] { UseInfoBar(); }},
+      {"view window", 40, [this] { UseView(); }},
       {"save", 20, [this] { Save(); }},
       {"reopen", 10, [this] { Reopen(); }},
       {"undo and redo round", 15, [this] { UndoRedoRound(); }},
@@ -212,6 +240,7 @@ int Driver::ObjectCount() const {
 DevicePoint Driver::AnyPoint() {
   const std::vector<CConductorPolygon*> polygons = Polygons();
   auto jitter = [this](DevicePoint point) {
+    point = OnScreen(point);
     return DevicePoint{point.x + m_typist.Below(7) - 3, point.y + m_typist.Below(7) - 3};
   };
   const int kind = m_typist.Below(10);
@@ -238,11 +267,15 @@ DevicePoint Driver::AnyPoint() {
   return {m_typist.Below(880) - 20, m_typist.Below(680) - 20};
 }
 
+DevicePoint Driver::OnScreen(DevicePoint point) {
+  return {std::clamp(point.x, -kScreenReach, kScreenReach), std::clamp(point.y, -kScreenReach, kScreenReach)};
+}
+
 DevicePoint Driver::PointIn(const CShape& shape, double low, double high) {
   DoubleRect box = shape.GetBBox();
   box.Normalize();
-  return Core().WorldToScreen({box.left + m_typist.Between(low, high) * (box.right - box.left),
-                               box.bottom + m_typist.Between(low, high) * (box.top - box.bottom)});
+  return OnScreen(Core().WorldToScreen({box.left + m_typist.Between(low, high) * (box.right - box.left),
+                                        box.bottom + m_typist.Between(low, high) * (box.top - box.bottom)}));
 }
 
 unsigned Driver::AnyFlags() {
@@ -338,13 +371,17 @@ void Driver::Gesture() {
 }
 
 void Driver::AnyCommand() {
-  const Command& command =
-      m_commands[static_cast<std::size_t>(m_typist.Below(static_cast<int>(m_commands.size())))];
-  if (!command.enabled()) {
-    Note(std::string("(") + command.name + " disabled)");
+  RunIfEnabled(m_commands[static_cast<std::size_t>(m_typist.Below(static_cast<int>(m_commands.size())))].id);
+}
+
+void Driver::RunIfEnabled(int id) {
+  const auto command =
+      std::find_if(m_commands.begin(), m_commands.end(), [id](const Command& c) { return c.id == id; });
+  if (command != m_commands.end() && !command->enabled()) {
+    Note(std::string("(") + command->name + " disabled)");
     return;
   }
-  RunCommand(command.id);
+  RunCommand(id);
 }
 
 void Driver::RunCommand(int id) {
@@ -355,6 +392,42 @@ void Driver::RunCommand(int id) {
   Note(command->name);
   m_editor.Guarded(command->run);
   if (!m_typist.typed.empty()) Note("typed" + std::exchange(m_typist.typed, {}));
+}
+
+void Driver::UseView() {
+  if (m_buttonDown) Up(m_pointer, 0);
+  switch (m_typist.Below(4)) {
+    case 0: {
+      const DevicePoint point = AnyPoint();
+      Note("right click " + Text(point));
+      int menu = ViewCore::kMenuEmpty;
+      m_editor.Guarded([&] { menu = Core().OnContextMenu(point); });
+      const std::vector<int>& items = menu == ViewCore::kMenuPolygons ? kPolygonMenu
+                                      : menu == ViewCore::kMenuVias   ? kViaMenu
+                                                                      : kEmptyMenu;
+      if (m_typist.Chance(0.8)) RunIfEnabled(m_typist.Pick(items));
+      break;
+    }
+    case 1: {
+      const unsigned flags = AnyFlags();
+      const int notch = m_typist.Chance(0.5) ? 120 : -120;
+      Note("wheel " + std::to_string(notch));
+      m_editor.Guarded([&] { Core().OnMouseWheel(flags, notch, AnyPoint()); });
+      break;
+    }
+    case 2: {
+      const DevicePoint position{m_typist.Below(4001) - 1000, m_typist.Below(4001) - 1000};
+      Note("scroll to " + Text(position));
+      m_editor.Guarded([&] { Core().ScrollTo(position); });
+      break;
+    }
+    default: {
+      const DeviceSize size{m_typist.Below(1200), m_typist.Below(900)};
+      Note("size " + Text({size.cx, size.cy}));
+      m_editor.Guarded([&] { Core().SetClientSize(size); });
+      break;
+    }
+  }
 }
 
 void Driver::ToBar() {
@@ -554,7 +627,22 @@ void Driver::Check() {
   }
   const std::vector<std::string> faults = CheckEditor(m_editor);
   if (!faults.empty()) throw Failure(faults.front());
+  CheckResults();
   Remember();
+}
+
+void Driver::CheckResults() const {
+  std::filesystem::path segments = m_editor.ProjectPath();
+  std::filesystem::path matrix = segments;
+  segments.replace_extension(".lst");
+  matrix.replace_extension(".dat");
+  if (Document().IsSegmented() && !std::filesystem::exists(segments))
+    throw Failure("the project counts as segmented, but its segment file is gone");
+  for (const auto& result : {segments, matrix}) {
+    if (std::filesystem::exists(result) && Hash(SavedBytes()) != m_resultsOf)
+      throw Failure("a result file outlived the geometry it was computed from: " +
+                    result.filename().string());
+  }
 }
 
 MonkeyResult Driver::Run() {

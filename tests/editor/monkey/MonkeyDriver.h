@@ -12,18 +12,10 @@
 
 namespace quor::test {
 
-// Faults whose mends are on their way: while a switch is set, the driver
-// leaves alone the operations that show that fault.
-struct KnownFaults {
-  // Dialog numbers that are not finite or overflow after a unit conversion.
-  bool hostileNumbers = false;
-};
-
 struct MonkeyRun {
   std::uint64_t seed = 1;
   int count = 1000;
   std::filesystem::path folder;  // for the project file
-  KnownFaults avoid;
 };
 
 struct MonkeyResult {

@@ -1,6 +1,7 @@
 #include "MonkeyEditor.h"
 
 #include <charconv>
+#include <utility>
 
 #include "DocumentBuilders.h"
 #include "GridTestHarness.h"
@@ -15,7 +16,6 @@
 #include "editor/ui/dialogs/SettingsPages.h"
 #include "editor/ui/dialogs/ViaValues.h"
 #include "editor/ui/polygondialog/PolygonDialogCore.h"
-#include "platform/archive/ArchiveException.h"
 #include "platform/error/TextError.h"
 
 namespace quor::test {
@@ -42,7 +42,7 @@ std::string Typist::Type(std::string text) {
 }
 
 std::string Typist::Number(double low, double high) {
-  if (hostile && Chance(0.06)) return Type(Pick(kHostileNumbers));
+  if (Chance(0.06)) return Type(Pick(kHostileNumbers));
   if (Chance(0.08)) return Type(Pick(kEdgeNumbers));
   char text[64];
   const int digits = 1 + Below(7);
@@ -54,7 +54,7 @@ std::string Typist::Number(double low, double high) {
 std::string Typist::Integer() {
   static const std::vector<std::string> hostileIntegers = {"-1",          "99999999999", "2147483647",
                                                            "-2147483648", "abc",         ""};
-  if (hostile && Chance(0.1)) return Type(Pick(hostileIntegers));
+  if (Chance(0.1)) return Type(Pick(hostileIntegers));
   return Type(std::to_string(Below(6)));
 }
 
@@ -106,23 +106,55 @@ bool MonkeyHost::RunPolygonDialog(CConductorPolygon& polygon, double z, bool new
       },
       PolygonDialogCore::ViewHooks{});
   dialog.Init(330);
+  grid.Focus();
+  // The grid's notifications reach the dialog as its window passes them on; a
+  // refused cell is shown and gets the cursor once the key is done with.
+  auto relay = [&] {
+    std::optional<PolygonDialogCore::NodeCell> refused;
+    for (const grid::test::Notification& note : std::exchange(grid.notifications, {})) {
+      const auto cell = dialog.OnGridNotify(note.code, win::LOWORD(note.lParam), win::HIWORD(note.lParam));
+      if (cell) refused = cell;
+    }
+    return refused;
+  };
+  auto refuse = [&](const PolygonDialogCore::NodeCell& cell) {
+    grid.Send(grid::GRM_MOVECURSOR, static_cast<win::WPARAM>(cell.row), cell.column);
+    relay();
+    ShowMessage(kEnterNumberText);
+  };
   double length = 0.0;
   double width = 0.0;
   document.GetFootprintSize(length, width);
   const double extent = document.ToDisplayUnits(std::max(length, width));
+  // Typed into the cell under the cursor and ended with Enter, or now and
+  // then with Esc; an empty text is a Backspace over the cell.
+  auto typeCell = [&] {
+    const std::string text = typist.Number(-0.1 * extent, 1.1 * extent);
+    if (text.empty()) {
+      grid.Key(win::VK_BACK, 8);
+    } else {
+      grid.Type(text);
+    }
+    if (typist.Chance(0.95)) {
+      grid.Key(win::VK_RETURN, 13);
+    } else {
+      grid.Key(win::VK_ESCAPE, 27);
+    }
+    if (const auto cell = relay()) refuse(*cell);
+  };
+  relay();
   for (int edits = typist.Below(9); edits > 0; --edits) {
     const int rows = dialog.GetNodeRows();
     const int row = 1 + typist.Below(std::min(rows + 2, PolygonDialogCore::kGridRows - 1));
     switch (typist.Below(4)) {
       case 0:
-      case 1: {
-        const int column = 1 + typist.Below(2);
-        grid.SetCell(row, column, typist.Number(-0.1 * extent, 1.1 * extent));
-        dialog.OnGridNotify(grid::GRN_EDITFINISHED, row, column);
+      case 1:
+        grid.Send(grid::GRM_MOVECURSOR, static_cast<win::WPARAM>(row), 1 + typist.Below(2));
+        typeCell();
         break;
-      }
       case 2:
-        grid.Send(grid::GRM_MOVECURSOR, row, 1);
+        grid.Send(grid::GRM_MOVECURSOR, static_cast<win::WPARAM>(row), 1);
+        relay();
         if (dialog.IsCursorOnNode()) typist.Chance(0.5) ? dialog.InsertBefore() : dialog.DeleteNode();
         break;
       default:
@@ -130,10 +162,16 @@ bool MonkeyHost::RunPolygonDialog(CConductorPolygon& polygon, double z, bool new
         break;
     }
   }
+  // OK as the window checks it: the index, every node cell, then the layer.
   for (int tries = 0; tries < kTries && dialog.IsOkEnabled() && typist.Chance(0.9); ++tries) {
-    const std::optional<int> index = ParseExchangeInt(typist.Integer());
-    if (!index) {
-      ShowMessage(kEnterIntegerText);
+    int index = 0;
+    if (const auto failure = ExchangeConductorIndex(typist.Integer(), 0, index)) {
+      ShowMessage(failure->text);
+      continue;
+    }
+    if (const auto cell = dialog.FindUnreadableNode()) {
+      refuse(*cell);
+      typeCell();
       continue;
     }
     std::optional<double> layerZ;
@@ -143,7 +181,7 @@ bool MonkeyHost::RunPolygonDialog(CConductorPolygon& polygon, double z, bool new
       std::advance(layer, typist.Below(static_cast<int>(layers.size())));
       layerZ = (*layer)->GetZ();
     }
-    const std::optional<std::string> refusal = dialog.Ok(*index, layerZ);
+    const std::optional<std::string> refusal = dialog.Ok(index, layerZ);
     if (!refusal) return true;
     ShowMessage(*refusal);
   }
@@ -272,7 +310,7 @@ bool MonkeyEditor::Save() {
   m_document->savePath = m_path.string();
   try {
     return m_document->SaveProject();
-  } catch (const ArchiveException& error) {
+  } catch (const std::runtime_error& error) {  // as the document's save shows them
     services.messages.ShowMessage(error.what());
     return false;
   }

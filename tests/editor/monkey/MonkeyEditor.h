@@ -47,8 +47,6 @@ class Typist {
   std::string Name();
   std::string Type(std::string text);
 
-  // Hostile texts are typed only while set.
-  bool hostile = true;
   // What was typed since the driver last took it.
   std::string typed;
 

@@ -18,17 +18,14 @@ std::optional<std::uint64_t> FromEnvironment(const char* name) {
   return std::stoull(value);
 }
 
-// Faults whose mends are still to come.
-constexpr KnownFaults kAvoid{.hostileNumbers = true};
-
 TEST(MonkeyTest, RandomEditsKeepTheWindowsTheSelectionAndTheFileInStepWithTheModel) {
   TempDir folder;
   std::vector<MonkeyRun> runs;
   if (const auto chosen = FromEnvironment("QUOR_MONKEY_SEED")) {
-    runs.push_back({*chosen, static_cast<int>(FromEnvironment("QUOR_MONKEY_COUNT").value_or(10000)),
-                    folder.Path(), kAvoid});
+    runs.push_back(
+        {*chosen, static_cast<int>(FromEnvironment("QUOR_MONKEY_COUNT").value_or(10000)), folder.Path()});
   } else {
-    for (const std::uint64_t seed : {1, 2, 3, 4}) runs.push_back({seed, 500, folder.Path(), kAvoid});
+    for (const std::uint64_t seed : {1, 2, 3, 4}) runs.push_back({seed, 500, folder.Path()});
   }
   for (const MonkeyRun& run : runs) {
     const auto start = std::chrono::steady_clock::now();

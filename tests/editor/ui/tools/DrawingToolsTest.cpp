@@ -3,6 +3,7 @@
 // abandoned gesture leaves behind.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "editor/model/CVia.h"
 #include "editor/ui/CursorArt.h"
 #include "editor/ui/view/MouseFlags.h"
+#include "platform/win/WinTypes.h"
 
 namespace quor::test {
 namespace {
@@ -254,6 +256,35 @@ TEST_F(DrawingToolsTest, KillFocusWhileDrawingCancelsAndClearsTheSelection) {
   EXPECT_EQ(PolygonCount(), 1);
   EXPECT_TRUE(view->GetSelection().IsEmpty());
   EXPECT_EQ(tools.Polyline().GetState(), CPolylineTool::State::Idle);
+}
+
+// A figure being drawn is in the model and can be selected (Check selects
+// it as faulty). A command on the selection ended the drawing only once it
+// had taken its operands, so it then worked on the removed figure: "Object
+// does not exist", or freed memory.
+TEST_F(DrawingToolsTest, CommandsOnASelectedHalfDrawnPolygonEndTheDrawingFirst) {
+  // As the view does: a change from outside the tool ends the tool's gesture.
+  document->cancelHeldGestures = [this] { tools.CancelHeldGesture(toolView, false); };
+  CConductorPolygon& square = AddSquare(1000, 1000, 200, 0.0);
+  const std::vector<std::function<void()>> commands = {[this] { view->DeleteSelection(); },
+                                                       [this] { view->Cut(); },
+                                                       [this] { view->OnKeyDown(win::VK_DELETE, 1, 0); },
+                                                       [this] { view->BringToFront(); },
+                                                       [this] { view->SendToBack(); },
+                                                       [this] { view->PolygonProperties(); },
+                                                       [this] { view->Subtract(); }};
+  for (std::size_t command = 0; command < commands.size(); ++command) {
+    SCOPED_TRACE(command);
+    Choose(tools.Polyline());
+    PlaceNodes({GridPixel(1, 1)});
+    view->AddToSelection(*Model().FindLayerByZ(0.0).GetShapes().back());
+    if (command + 1 == commands.size()) view->AddToSelection(square);
+    EXPECT_NO_THROW(commands[command]());
+    EXPECT_EQ(PolygonCount(), 1);
+    EXPECT_EQ(tools.Polyline().GetState(), CPolylineTool::State::Idle);
+    view->ClearSelection();
+  }
+  EXPECT_TRUE(host.polygonDialogs.empty());
 }
 
 }  // namespace

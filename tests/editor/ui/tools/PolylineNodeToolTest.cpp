@@ -2,12 +2,17 @@
 // one undo step with snapping, and Cancel putting them back.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "ToolTestView.h"
 #include "editor/model/CConductorPolygon.h"
 #include "editor/model/CStructure.h"
+#include "editor/model/QlxProjectFile.h"
 #include "editor/ui/view/MouseFlags.h"
+#include "support/TempDir.h"
+#include "support/TestFiles.h"
 
 namespace quor::test {
 namespace {
@@ -87,6 +92,29 @@ TEST_F(PolylineNodeToolTest, CancelMidDragPutsTheNodesBack) {
   EXPECT_EQ(Nodes(Square())[0], (Point3{254, 254, 0}));
   EXPECT_EQ(Nodes(Square())[1], (Point3{762, 254, 0}));
   EXPECT_EQ(document->UndoCount(), undo);
+}
+
+// Ctrl+S with a node drag held once wrote the nodes where the drag had them;
+// the drag then went back (Esc), and the project said it had no unsaved
+// changes while its file held another polygon.
+TEST_F(PolylineNodeToolTest, SaveMidDragEndsTheDragSoTheFileHoldsTheProject) {
+  // As the view does while it holds the mouse.
+  document->cancelHeldGestures = [this] { tools.CancelHeldGesture(toolView, true); };
+  const TempDir folder;
+  document->savePath = (folder.Path() / "drag.qlx").string();
+  Click(GridPixel(2, 1));
+  // Through the tools, as the view passes its input on: the tool's own change stays its own.
+  tools.Run(toolView, [](CTool& tool, ToolView& window) {
+    tool.OnLButtonDown(window, MK_LBUTTON, GridPixel(1, 1));
+    tool.OnMouseMove(window, MK_LBUTTON, GridPixel(2, 0));
+  });
+  ASSERT_EQ(Nodes(Square())[0], (Point3{508, 0, 0}));
+  ASSERT_TRUE(document->SaveProject());
+  tools.SetTool(toolView, tools.Select());
+  EXPECT_FALSE(document->modified);
+  const std::vector<std::uint8_t> project = StoreQlxProject(document->GetSettings(), Model());
+  EXPECT_TRUE(ReadFile(document->savePath) == std::string(project.begin(), project.end()))
+      << "the file holds another polygon than the project";
 }
 
 TEST_F(PolylineNodeToolTest, RubberBandPicksTheNodesInside) {

@@ -121,6 +121,15 @@ TEST_F(ViewCoreTest, SnapsBothSignsTiesDownAndTurnsOffWithoutAPositiveSpacing) {
   EXPECT_EQ(view->SnapPoint({1500.0, 1.0}), (Point2{1500.0, 1.0}));
 }
 
+// A spacing the settings take (tiny, yet above zero) once made a drag's
+// snapped delta infinite: the line count overflowed and the moved polygon
+// could no longer be saved.
+TEST_F(ViewCoreTest, SnapToAGridTooFineToCountLeavesPointsAndDeltasFinite) {
+  SetGridSpacing(1e-320);
+  EXPECT_EQ(view->SnapPoint({1500.0, -1500.0}), (Point2{1500.0, -1500.0}));
+  EXPECT_EQ(view->SnapDelta(-258.25, 372.5, {-4854.5, 3271.8, 4781.7, -2634.3}), Point3());
+}
+
 TEST_F(ViewCoreTest, GridIsDrawnFromThreePixelsAndOnlyInsideTheFootprint) {
   const auto gridLines = [this] {
     const RecordingDrawContext dc = Paint();

@@ -2,6 +2,9 @@
 // zoom, tests restricted to the selection, and the resize as one undo step.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "ViewTestProject.h"
 #include "editor/model/CStructure.h"
 #include "editor/model/Point3.h"
@@ -94,6 +97,34 @@ TEST_F(ViewOperationsTest, NodesAndEdgesAreFoundOnSelectedPolygonsAtTheirOwnHeig
   EXPECT_EQ(first->y, 1000.0);
   EXPECT_EQ(second->y, 1000.0);
   EXPECT_FALSE(view->HitTestSelectedEdge({1200, 1000 + Pixels(4.5)}, first, second));
+}
+
+// Coordinates typed near the end of double are legal. A resize about such a
+// corner once multiplied two huge extents into infinity, and a move beyond
+// the end made the polygon one no project file can hold.
+TEST_F(ViewOperationsTest, ResizesAndMovesKeepEveryCoordinateFinite) {
+  constexpr double kFar = 2.54e307;
+  CConductorPolygon& tall = AddSquare(0, 0, kFar, 100.0);
+  view->AddToSelection(tall);
+  const std::size_t steps = document->UndoCount();
+  view->ResizeSelection({4199, kFar, 100.0}, {259, 673, 100.0}, {0, 0, 100.0});
+  EXPECT_EQ(document->UndoCount(), steps + 1);
+  // Across x the corner moves from 0 to 259; across y, 673 is lost beside kFar.
+  const DoubleRect box = tall.GetBBox();
+  EXPECT_NEAR(box.left, 259.0, 1e-6);
+  EXPECT_DOUBLE_EQ(box.right, 4199.0 + (kFar - 4199.0) * (3940.0 / 4199.0));
+  EXPECT_EQ(box.bottom, 0.0);
+  EXPECT_EQ(box.top, kFar);
+
+  const auto unchanged = [&](const std::function<void()>& edit) {
+    const std::vector<Point3> before(tall.GetNodes().begin(), tall.GetNodes().end());
+    const std::size_t undo = document->UndoCount();
+    edit();
+    EXPECT_EQ(std::vector<Point3>(tall.GetNodes().begin(), tall.GetNodes().end()), before);
+    EXPECT_EQ(document->UndoCount(), undo);
+  };
+  unchanged([&] { view->ResizeSelection({0, 0, 100.0}, {1e300, 1e300, 100.0}, {1, 1, 100.0}); });
+  unchanged([&] { view->GetSelection().Offset({0.0, 1.7e308, 0.0}); });
 }
 
 TEST_F(ViewOperationsTest, ResizeScalesTheFirstSelectedPolygonInOneUndoStep) {
