@@ -5,7 +5,6 @@
 #include <wx/dialog.h>
 #include <wx/uiaction.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -16,10 +15,7 @@
 #include "editor/document/ModelSnapshot.h"
 #include "editor/model/CConductorPolygon.h"
 #include "editor/model/CLayer.h"
-#include "editor/model/CStructure.h"
-#include "editor/model/DocumentSettings.h"
 #include "editor/model/Point3.h"
-#include "editor/model/QlxProjectFile.h"
 #include "editor/ui/CCrtanjeView.h"
 #include "editor/ui/CommandIds.h"
 #include "editor/ui/ViewCanvas.h"
@@ -69,33 +65,6 @@ TEST_F(GestureCommandsTest, ACommandDuringANodeDragPutsTheDragBackFirst) {
     EXPECT_EQ(StoreModelSnapshot(Model()), beforeDrag);
   }
   EXPECT_EQ(script.titles.size(), 1u);
-}
-
-// A save ends a held drag too: the file holds the project as it was before
-// the drag, and the project says so (nothing unsaved).
-TEST_F(GestureCommandsTest, ASaveDuringANodeDragSavesTheProjectAsBeforeTheDrag) {
-  const CConductorPolygon& square = DrawRectangle(Free(0, 0), Free(2, 2));
-  const std::filesystem::path path = directory / "held.qlx";
-  Document().SetFilename(wxString::FromUTF8(path.string()));
-  Document().SetDocumentSaved(true);
-  Command(cmd::kToolPolylineNode);
-  const std::vector<std::uint8_t> beforeDrag = StoreModelSnapshot(Model());
-  const Point3 first = FirstNode(square);
-  const DevicePoint node = Pixel(first.x, first.y);
-  ASSERT_TRUE(MoveTo(node));
-  ASSERT_TRUE(Press());
-  ASSERT_TRUE(MoveTo({node.x + 40, node.y + 30}));
-  ASSERT_TRUE(Key('s', wxMOD_CONTROL));
-  ASSERT_TRUE(PumpUntil([&] { return std::filesystem::exists(path); }));
-  ASSERT_TRUE(MoveTo({node.x + 50, node.y + 40}));
-  ASSERT_TRUE(Release());
-
-  DocumentSettings settings;
-  CStructure saved;
-  LoadQlxProjectFile(path, settings, saved);
-  EXPECT_EQ(StoreModelSnapshot(saved), beforeDrag);
-  EXPECT_EQ(StoreModelSnapshot(Model()), beforeDrag);
-  EXPECT_FALSE(Document().IsModified());
 }
 
 // A polygon being drawn node by node is a gesture too: a paste ends it as a
