@@ -150,9 +150,8 @@ void CPolyline::Serialize(Archive& ar) {
   for (std::int32_t i = 0; i < count; ++i) {
     Point3 node;
     SerializePoint(ar, node);
-    // Bounds, hit tests and the drawing all compute with the nodes; a drag
-    // on a huge drawing can still carry one past double, so an undo step may
-    // bring such a node back.
+    // Bounds, hit tests and the drawing all compute with the nodes, so a
+    // file's are checked; an undo step brings back what the model held.
     if (ar.ChecksValues() && !IsStorablePoint(node))
       throw ArchiveException(ArchiveException::Cause::BadIndex);
     AddNode(node);

@@ -357,7 +357,7 @@ void CStructure::LoadVias(Archive& ar) {
     const double topZ = ar.ReadF64();
     const double bottomZ = ar.ReadF64();
     const bool solid = ar.ReadU8() != 0;
-    // A via dragged far enough on a huge drawing leaves double, as a node can.
+    // Checked as a polygon's nodes are: in a file, not in an undo step.
     const bool storable = IsStorableNumber(radius) && IsStorableNumber(x) && IsStorableNumber(y);
     if (ar.ChecksValues() && !storable) {
       throw ArchiveException(ArchiveException::Cause::BadIndex);
