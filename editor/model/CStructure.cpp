@@ -358,8 +358,7 @@ void CStructure::LoadVias(Archive& ar) {
     const double bottomZ = ar.ReadF64();
     const bool solid = ar.ReadU8() != 0;
     // Checked as a polygon's nodes are: in a file, not in an undo step.
-    const bool storable = IsStorableNumber(radius) && IsStorableNumber(x) && IsStorableNumber(y);
-    if (ar.ChecksValues() && !storable) {
+    if (ar.ChecksValues() && !IsStorableVia(radius, x, y)) {
       throw ArchiveException(ArchiveException::Cause::BadIndex);
     }
     CLayer& bottom = FindLayerByZ(bottomZ);

@@ -11,8 +11,7 @@ namespace quor {
 
 bool IsStorableShape(const CShape& shape) {
   if (const auto* via = dynamic_cast<const CVia*>(&shape)) {
-    return IsStorableNumber(via->GetRadius()) && IsStorableNumber(via->GetX()) &&
-           IsStorableNumber(via->GetY());
+    return IsStorableVia(via->GetRadius(), via->GetX(), via->GetY());
   }
   const auto* polyline = dynamic_cast<const CPolyline*>(&shape);
   if (polyline == nullptr) return true;

@@ -12,6 +12,10 @@ bool IsStorablePoint(const Point3& point) {
   return IsStorableNumber(point.x) && IsStorableNumber(point.y) && IsStorableNumber(point.z);
 }
 
+bool IsStorableVia(double radius, double x, double y) {
+  return IsStorableNumber(radius) && IsStorableNumber(x) && IsStorableNumber(y);
+}
+
 bool IsStorableSize(double value) {
   return IsStorableNumber(value) && value > 0.0;
 }

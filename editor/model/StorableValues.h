@@ -10,6 +10,8 @@ namespace quor {
 // Coordinates, heights, permittivities and radii: any finite number.
 bool IsStorableNumber(double value);
 bool IsStorablePoint(const Point3& point);
+// A via's radius and centre.
+bool IsStorableVia(double radius, double x, double y);
 
 // The footprint's sides and the grid spacing divide: finite and above zero.
 bool IsStorableSize(double value);
