@@ -7,6 +7,7 @@
 
 #include "editor/model/DocumentSettings.h"
 #include "editor/model/ModelTextLine.h"
+#include "editor/model/NameText.h"
 #include "editor/model/NumberFormat.h"
 #include "platform/archive/Archive.h"
 #include "platform/error/TextError.h"
@@ -20,15 +21,14 @@ constexpr std::size_t kNameFieldSize = CLayer::kMaxNameLength + 1;
 // The smallest polygon record: index, id, closed byte and node count.
 constexpr std::size_t kMinPolygonRecordSize = 13;
 
-// Names are UTF-8 here: a cut never splits a character.
-std::string_view CutName(std::string_view text) {
-  if (text.size() <= CLayer::kMaxNameLength) return text;
-  std::size_t length = CLayer::kMaxNameLength;
+}  // namespace
+
+std::string_view CLayer::CutName(std::string_view text) {
+  if (text.size() <= kMaxNameLength) return text;
+  std::size_t length = kMaxNameLength;
   while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
   return text.substr(0, length);
 }
-
-}  // namespace
 
 CLayer::CLayer(const CDielectric& record, std::string_view layerName, bool isVisible, bool isLocked)
     : locked(isLocked), visible(isVisible), dielectric(record) {
@@ -168,7 +168,7 @@ void CLayer::LoadName(Archive& ar) {
   // The text ends at the first zero; a field without one still yields at most
   // 50 characters.
   const auto end = std::find(field.begin(), field.end(), std::uint8_t{0});
-  SetName(std::string(field.begin(), end));
+  SetName(NameAsUtf8(std::string(field.begin(), end)));
 }
 
 void CLayer::WriteText(std::ostream& out, const DocumentSettings& document) const {

@@ -32,6 +32,8 @@ class CLayer {
   // A name the user may give: the model text file holds it as one line, so
   // it has no line break nor any other control character.
   static bool IsTypableName(std::string_view text);
+  // At most kMaxNameLength bytes of a UTF-8 name, never splitting a character.
+  static std::string_view CutName(std::string_view text);
 
   // Er 1, z 0, visible, unlocked, no name: the layer a project file loads into.
   CLayer() = default;

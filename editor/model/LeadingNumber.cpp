@@ -42,23 +42,37 @@ bool IsTooLarge(std::string_view number) {
   return (lead < point ? point - lead - 1 : point - lead) + exponent > 0;
 }
 
-}  // namespace
+// The leading number, or nothing with whether it was one too large for a double.
+struct LeadingRead {
+  std::optional<double> value;
+  bool tooLarge = false;
+};
 
-std::optional<double> ReadLeadingNumber(std::string_view text) {
+LeadingRead ReadLeading(std::string_view text) {
   text.remove_prefix(std::min(text.find_first_not_of(" \t\n\r\f\v"), text.size()));
   const bool negative = !text.empty() && text.front() == '-';
   // The sign is read here: from_chars takes a minus but no plus.
   if (!text.empty() && (negative || text.front() == '+')) text.remove_prefix(1);
-  if (!StartsWithMantissa(text)) return std::nullopt;
+  if (!StartsWithMantissa(text)) return {};
   double value = 0.0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error == std::errc()) return negative ? -value : value;
+  if (error == std::errc()) return {negative ? -value : value};
   // A point without digits.
-  if (error == std::errc::invalid_argument) return std::nullopt;
+  if (error == std::errc::invalid_argument) return {};
   // Out of range: from_chars still tells where the number ends.
   const std::string_view magnitude(text.data(), static_cast<std::size_t>(end - text.data()));
-  if (IsTooLarge(magnitude)) return std::nullopt;
-  return negative ? -0.0 : 0.0;
+  if (IsTooLarge(magnitude)) return {std::nullopt, true};
+  return {negative ? -0.0 : 0.0};
+}
+
+}  // namespace
+
+std::optional<double> ReadLeadingNumber(std::string_view text) {
+  return ReadLeading(text).value;
+}
+
+bool StartsWithTooLargeNumber(std::string_view text) {
+  return ReadLeading(text).tooLarge;
 }
 
 }  // namespace quor

@@ -13,4 +13,7 @@ namespace quor {
 // number lies beyond the range of a double; one too small for it reads as 0.
 std::optional<double> ReadLeadingNumber(std::string_view text);
 
+// Whether the text starts with a number beyond the range of a double.
+bool StartsWithTooLargeNumber(std::string_view text);
+
 }  // namespace quor

@@ -14,6 +14,10 @@ class CDlgFrequencies : public SettingsPage {
   CDlgFrequencies(wxWindow* parent, MessageBoxes& messages, const FrequenciesPageValues& values);
 
   const FrequenciesPageValues& Values() const { return m_values; }
+  // Whether the sweep as last read can be taken into `unit`.
+  std::optional<CheckFailure> CheckUnitChange(int unit) const {
+    return CheckFrequencyUnitChange(m_values, unit);
+  }
 
   void OnSetActive() override;
   bool OnKillActive() override;

@@ -58,6 +58,14 @@ UnitsPageValues CDlgUnits::Values() const {
   return {SelectedIndex(m_frequencyButtons), SelectedIndex(m_lengthButtons)};
 }
 
+bool CDlgUnits::OnKillActive() {
+  if (!m_checkFrequencyUnit) return true;
+  std::optional<CheckFailure> failure = m_checkFrequencyUnit(Values().frequencyUnit);
+  // The field is on the Frequencies page: its message only.
+  if (failure) failure->controlId = 0;
+  return Passed(failure);
+}
+
 int CDlgUnits::OnQuerySiblings(int code) {
   return AnswerUnitQuery(Values(), code);
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <optional>
 
 #include "editor/ui/dialogs/SettingsPage.h"
 #include "editor/ui/dialogs/UnitsPageValues.h"
@@ -18,12 +20,17 @@ class CDlgUnits : public SettingsPage {
   // The chosen units as the radio buttons show them.
   UnitsPageValues Values() const;
 
-  bool OnKillActive() override { return true; }
+  // Asked on leaving the page whether the sweep can be shown in the chosen frequency unit.
+  using FrequencyUnitCheck = std::function<std::optional<CheckFailure>(int unit)>;
+  void SetFrequencyUnitCheck(FrequencyUnitCheck check) { m_checkFrequencyUnit = std::move(check); }
+
+  bool OnKillActive() override;
   int OnQuerySiblings(int code) override;
 
  private:
   std::array<wxRadioButton*, 4> m_lengthButtons{};
   std::array<wxRadioButton*, 3> m_frequencyButtons{};
+  FrequencyUnitCheck m_checkFrequencyUnit;
 };
 
 }  // namespace quor

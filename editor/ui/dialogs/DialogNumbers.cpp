@@ -1,6 +1,7 @@
 #include "editor/ui/dialogs/DialogNumbers.h"
 
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <system_error>
 
@@ -110,6 +111,13 @@ bool ReadChangedNumber(EditedText& edit, double factor, double& value) {
   value = *number * factor;
   edit.modified = false;
   return true;
+}
+
+const char* SizeRefusalText(const EditedText& edit, double factor) {
+  const std::string_view text = std::string_view(edit.text).substr(0, kEditReadLimit);
+  const std::optional<double> number = ReadLeadingNumber(text);
+  const bool overflows = number ? !std::isfinite(*number * factor) : StartsWithTooLargeNumber(text);
+  return overflows ? kEnterNumberText : kGreaterThanZeroText;
 }
 
 std::optional<int> ReadLeadingInteger(std::string_view text) {

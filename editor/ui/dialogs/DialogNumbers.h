@@ -38,6 +38,11 @@ std::optional<double> ReadEditNumber(std::string_view text);
 // number or the product is no number a project holds.
 bool ReadChangedNumber(EditedText& edit, double factor, double& value);
 
+// Why a size edit (a footprint side, the grid spacing) read with `factor` is
+// refused: a number beyond a double's range, as typed or times `factor`, asks
+// for a number; anything else for one greater than zero.
+const char* SizeRefusalText(const EditedText& edit, double factor);
+
 // The leading integer of the text, as atoi reads it: 0 when the text does not
 // start with one, nothing when it does not fit an int.
 std::optional<int> ReadLeadingInteger(std::string_view text);

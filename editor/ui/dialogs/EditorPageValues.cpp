@@ -29,12 +29,12 @@ std::optional<CheckFailure> LeaveEditorPage(EditorPageValues& values, EditorPage
   const bool lengthRead = ReadChangedNumber(texts.length, factor, values.footprintLength);
   const bool widthRead = ReadChangedNumber(texts.width, factor, values.footprintWidth);
   if (!lengthRead || !IsStorableSize(values.footprintLength)) {
-    return CheckFailure{kLengthEdit, kGreaterThanZeroText};
+    return CheckFailure{kLengthEdit, SizeRefusalText(texts.length, factor)};
   }
   if (!widthRead || !IsStorableSize(values.footprintWidth))
-    return CheckFailure{kWidthEdit, kGreaterThanZeroText};
+    return CheckFailure{kWidthEdit, SizeRefusalText(texts.width, factor)};
   if (!spacingRead || !IsStorableSize(values.gridSpacing))
-    return CheckFailure{kSpacingEdit, kGreaterThanZeroText};
+    return CheckFailure{kSpacingEdit, SizeRefusalText(texts.spacing, factor)};
   return std::nullopt;
 }
 

@@ -34,9 +34,17 @@ struct FrequenciesPageTexts {
 // are rescaled from the old unit to the new one.
 void ChangeFrequencyUnit(FrequenciesPageValues& values, int unit);
 
+// The sweep's checks: start and stop finite in their unit and in hertz
+// ("Please enter a number."), start >= 0, stop >= start, steps >= 0.
+std::optional<CheckFailure> CheckFrequencies(const FrequenciesPageValues& values);
+
+// The same checks on the sweep taken into another unit: a unit in which a
+// frequency would overflow is refused with that field's message.
+std::optional<CheckFailure> CheckFrequencyUnitChange(const FrequenciesPageValues& values, int unit);
+
 FrequenciesPageTexts ShowFrequencies(const FrequenciesPageValues& values);
 
-// Reads the changed edits, then checks start >= 0, stop >= start, steps >= 0.
+// Reads the changed edits, then checks them (CheckFrequencies).
 std::optional<CheckFailure> LeaveFrequenciesPage(FrequenciesPageValues& values,
                                                  const FrequenciesPageTexts& texts);
 

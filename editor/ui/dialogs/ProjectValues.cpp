@@ -22,10 +22,10 @@ std::optional<CheckFailure> AcceptProjectValues(ProjectDialogValues& values, Pro
   const bool lengthRead = ReadChangedNumber(texts.length, 1.0, values.length);
   const bool widthRead = ReadChangedNumber(texts.width, 1.0, values.width);
   if (!lengthRead || !IsStorableSize(values.length * values.unitFactor)) {
-    return CheckFailure{kLengthEdit, kGreaterThanZeroText};
+    return CheckFailure{kLengthEdit, SizeRefusalText(texts.length, values.unitFactor)};
   }
   if (!widthRead || !IsStorableSize(values.width * values.unitFactor)) {
-    return CheckFailure{kWidthEdit, kGreaterThanZeroText};
+    return CheckFailure{kWidthEdit, SizeRefusalText(texts.width, values.unitFactor)};
   }
   return std::nullopt;
 }

@@ -25,6 +25,7 @@ SettingsSheet::SettingsSheet(wxWindow* parent, MessageBoxes& messages, const Set
   m_segmentation = new CDlgSegmentationOptions(book, messages, values.segmentation);
   m_editor = new CDlgEditor(book, messages, values.editor);
   m_output = new CDlgOutput(book, messages, values.output);
+  m_units->SetFrequencyUnitCheck([this](int unit) { return m_frequencies->CheckUnitChange(unit); });
   AddPage(m_units, "Units");
   AddPage(m_frequencies, "Frequencies");
   AddPage(m_segmentation, "Segmentation");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dxfconv/DxfPair.h"
+#include "editor/ui/dxfimport/DxfText.h"
 
 namespace quor {
 
@@ -74,6 +75,16 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     return lower(x) == lower(y);
   });
+}
+
+constexpr int kHeaderVariable = 9;
+
+// The value of a header variable: the pair after its name.
+std::string HeaderValue(const Pairs& pairs, std::string_view variable) {
+  const auto found = std::find_if(pairs.begin(), pairs.end(),
+                                  [variable](const DxfPair& p) { return p.Is(kHeaderVariable, variable); });
+  if (found == pairs.end() || found + 1 == pairs.end() || found[1].code == kHeaderVariable) return {};
+  return found[1].value;
 }
 
 struct TableLayer {
@@ -232,6 +243,8 @@ DxfDrawing ReadDxfDrawing(std::istream& in) {
     }
     at = next;
   }
+  const DxfTextEncoding encoding{HeaderValue(pairs, "$ACADVER"), HeaderValue(pairs, "$DWGCODEPAGE")};
+  for (DxfDrawingLayer& layer : drawing.layers) layer.name = DxfTextToUtf8(layer.name, encoding);
   return drawing;
 }
 

@@ -19,7 +19,7 @@ std::optional<std::string> CheckRow(const ImportDxfRow& row, std::size_t index, 
                                     ImportDxfLayerValues& values) {
   if (row.name.empty()) return kFillAll;
   if (!CLayer::IsTypableName(row.name)) return CLayer::kControlCharacterInNameText;
-  values.names[index] = row.name.substr(0, CLayer::kMaxNameLength);
+  values.names[index] = CLayer::CutName(row.name);
   if (row.z.empty()) return kFillAll;
   const std::optional<double> z = ReadLeadingNumber(row.z);
   if (!z || !IsStorableNumber(*z * unitFactor)) return kEnterNumberText;
@@ -27,7 +27,7 @@ std::optional<std::string> CheckRow(const ImportDxfRow& row, std::size_t index, 
   if (*z < 0.0) return "Height is less than zero";
   if (row.er.empty()) return kFillAll;
   const std::optional<double> er = ReadLeadingNumber(row.er);
-  if (!er) return kErNotAboveZero;
+  if (!er) return StartsWithTooLargeNumber(row.er) ? kEnterNumberText : kErNotAboveZero;
   values.permittivities[index] = *er;
   if (*er <= 0.0) return kErNotAboveZero;
   if (z == 0.0 && er != 1.0) return "For layer z=0, substrate relative permittivity must be 1";

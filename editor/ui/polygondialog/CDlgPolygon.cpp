@@ -68,6 +68,12 @@ wxEND_EVENT_TABLE()
       std::move(view));
   // The grid's client area, as the node columns see it, ends at its vertical scroll bar.
   m_core->Init(m_Grid->GetClientSize().x - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_Grid));
+  if (const auto hidden = m_core->HiddenNodesText()) {
+    top->Insert(top->GetItemCount() - 2,
+                new wxStaticText(this, kHiddenNodesLabel, wxString::FromUTF8(*hidden)), 0,
+                wxLEFT | wxRIGHT | wxBOTTOM, 8);
+    Fit();
+  }
   m_ClosedCheck->SetValue(m_core->IsClosedChecked());
   EnableByNodeCount();
 

@@ -27,6 +27,8 @@ class CDlgPolygon : public wxDialog {
   static constexpr int kLayerCombo = 1073;
   static constexpr int kNodeGrid = 106;
   static constexpr int kClosedCheck = 1034;
+  // Shown only for a polygon with more nodes than the grid has rows.
+  static constexpr int kHiddenNodesLabel = 1080;
   static constexpr int kInsertBefore = 32876;
   static constexpr int kDeleteNode = 32875;
 

@@ -1,5 +1,7 @@
 #include "editor/ui/polygondialog/PolygonDialogCore.h"
 
+#include <algorithm>
+
 #include "editor/document/ProjectDocument.h"
 #include "editor/grid/GridCellRef.h"
 #include "editor/grid/GridMessages.h"
@@ -81,6 +83,13 @@ void PolygonDialogCore::Init(int gridClientWidth) {
     for (int row = 1; row <= m_NodeRows; ++row) ShowRow(row);
   }
   m_grid(grid::GRM_ANNOUNCEROW, 0, 0);
+}
+
+std::optional<std::string> PolygonDialogCore::HiddenNodesText() const {
+  const int shown = std::min(m_NodeRows, grid::kMaxRows);
+  if (shown == m_NodeRows) return std::nullopt;
+  return "Only the first " + std::to_string(shown) + " of " + std::to_string(m_NodeRows) +
+         " nodes can be shown; the others stay as they are.";
 }
 
 int PolygonDialogCore::CursorRow() const {
@@ -181,6 +190,8 @@ void PolygonDialogCore::DeleteNode() {
   m_rows.erase(m_rows.begin() + (row - 1));
   m_Polygon.RemoveNode(row - 1);
   --m_NodeRows;
+  // The first node the grid could not show moves into its last row.
+  if (m_NodeRows >= grid::kMaxRows) ShowRow(grid::kMaxRows);
   HighlightNode(row - 1);
 }
 

@@ -45,6 +45,9 @@ class PolygonDialogCore {
   bool IsClosedEnabled() const { return m_Polygon.GetNodes().GetCount() >= 3; }
   bool IsOkEnabled() const { return m_Polygon.GetNodes().GetCount() >= 2; }
   int GetNodeRows() const { return m_NodeRows; }
+  // What the dialog says of nodes beyond the grid's last row, which no row
+  // changes; nothing when every node has its row.
+  std::optional<std::string> HiddenNodesText() const;
   // Insert before and Delete node act only on a node row.
   bool IsCursorOnNode() const;
 

@@ -50,6 +50,27 @@ bool CPolylineTool::IsPolygonAlive(const ViewCore& core) const {
          LayerHoldsShape(document->GetModel(), polygonZ, polygon);
 }
 
+bool CPolylineTool::EndsDrawingBeforeChange(ToolView& view) const {
+  ViewCore& core = view.Core();
+  if (state != State::Drawing || !IsPolygonAlive(core)) return false;
+  // A command on the selection may change the polygon being drawn.
+  return NodeCount(*polygon) < 2 || core.IsSelected(polygon);
+}
+
+void CPolylineTool::EndIfChangedElsewhere(ToolView& view) {
+  if (state != State::Drawing) return;
+  if (IsPolygonAlive(view.Core()) && NodeCount(*polygon) == placedCount &&
+      (placedCount == 0 || LastNode(*polygon) == placedLast))
+    return;
+  Reset();
+}
+
+void CPolylineTool::AddPlacedNode(const Point3& node) {
+  polygon->AddNode(node);
+  placedCount = NodeCount(*polygon);
+  placedLast = node;
+}
+
 bool CPolylineTool::IsNearFirstNode(ToolView& view, const Point3& point) const {
   if (polygon == nullptr || NodeCount(*polygon) <= 2 || polygon->IsClosed()) return false;
   const double t = view.Core().PixelsToUnits(kClosePixels);
@@ -64,6 +85,7 @@ Point3 CPolylineTool::PlacedPoint(ToolView& view, DevicePoint pixel) const {
 }
 
 void CPolylineTool::OnLButtonDown(ToolView& view, unsigned, DevicePoint pixel) {
+  EndIfChangedElsewhere(view);
   ViewCore& core = view.Core();
   ProjectDocument* document = core.GetDocument();
   if (document == nullptr) return;
@@ -75,6 +97,7 @@ void CPolylineTool::OnLButtonDown(ToolView& view, unsigned, DevicePoint pixel) {
     CConductorPolygon& added = document->AddObjectCopyAt(z, CConductorPolygon());
     polygon = &added;
     polygonZ = z;
+    placedCount = 0;
     state = State::Drawing;
   } else if (NodeCount(*polygon) > 0) {
     DrawXorSegment(view, XY(LastNode(*polygon)), XY(v));
@@ -84,6 +107,7 @@ void CPolylineTool::OnLButtonDown(ToolView& view, unsigned, DevicePoint pixel) {
 }
 
 void CPolylineTool::OnMouseMove(ToolView& view, unsigned flags, DevicePoint pixel) {
+  EndIfChangedElsewhere(view);
   if (state != State::Drawing) return;
   const Point3 world = At(WorldPoint(view, pixel), polygonZ);
   Point3 v;
@@ -113,13 +137,14 @@ void CPolylineTool::OnMouseMove(ToolView& view, unsigned flags, DevicePoint pixe
 }
 
 void CPolylineTool::OnLButtonUp(ToolView& view, unsigned, DevicePoint pixel) {
+  EndIfChangedElsewhere(view);
   if (state != State::Drawing) return;
   const Point3 v = PlacedPoint(view, pixel);
   if (NodeCount(*polygon) >= 3 && v == FirstNode(*polygon)) {
     Close(view);
     return;
   }
-  polygon->AddNode(v);
+  AddPlacedNode(v);
   // A node is no undo step of its own: undo takes the whole polygon away.
   ViewCore& core = view.Core();
   core.GetDocument()->MarkModified();
@@ -127,6 +152,7 @@ void CPolylineTool::OnLButtonUp(ToolView& view, unsigned, DevicePoint pixel) {
 }
 
 void CPolylineTool::OnKeyDown(ToolView& view, unsigned key, unsigned, unsigned) {
+  EndIfChangedElsewhere(view);
   if (key != kCloseKey || state != State::Drawing || NodeCount(*polygon) <= 2) return;
   Close(view);
 }

@@ -28,7 +28,7 @@ class CPolylineTool : public CTool {
   void Activate() override;
   // A polygon of fewer than 2 nodes is removed again; one of 2 or more stays open.
   void Cancel(ToolView& view) override;
-  bool IsDrawing() const override { return state == State::Drawing; }
+  bool EndsDrawingBeforeChange(ToolView& view) const override;
   // Cancel just before an undo, which goes back to before the polygon: a
   // polygon removed here files no undo step, so that redo cannot bring back
   // a polygon of one node.
@@ -43,6 +43,9 @@ class CPolylineTool : public CTool {
   void Abandon(ToolView& view, bool undoable);
   // The polygon still in the model: the tool may read and change it.
   bool IsPolygonAlive(const ViewCore& core) const;
+  // A command removed or changed the polygon being drawn: that ended the drawing.
+  void EndIfChangedElsewhere(ToolView& view);
+  void AddPlacedNode(const Point3& node);
   bool IsNearFirstNode(ToolView& view, const Point3& point) const;
   Point3 PlacedPoint(ToolView& view, DevicePoint pixel) const;
   // Closes the polygon, selects it and ends the drawing.
@@ -55,6 +58,9 @@ class CPolylineTool : public CTool {
   State state = State::Idle;
   bool nearFirst = false;
   Point3 lastPoint;
+  // The nodes this tool placed: what the polygon holds unless a command changed it.
+  int placedCount = 0;
+  Point3 placedLast;
   // The height of the layer that holds the polygon. Nodes take it, so a
   // change of the active layer while drawing cannot mix heights.
   double polygonZ = 0.0;

@@ -35,8 +35,10 @@ class CTool {
   // Abandons a gesture in progress.
   virtual void Cancel(ToolView& view);
   // True while a figure the tool has begun in the model waits for more input
-  // between presses of the button.
-  virtual bool IsDrawing() const { return false; }
+  // between presses of the button and a save or a change from outside the
+  // tool must end it first: Cancel would take it out again, or the change
+  // may work on it. Otherwise the figure goes on being drawn.
+  virtual bool EndsDrawingBeforeChange(ToolView&) const { return false; }
   virtual void Deactivate(ToolView& view);
   // The tool's feedback, drawn last in every repaint.
   virtual void DrawOverlay(ToolView& view, DrawContext& dc);

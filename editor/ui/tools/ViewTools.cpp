@@ -29,7 +29,7 @@ void ViewTools::Run(ToolView& view, const std::function<void(CTool& tool, ToolVi
 }
 
 void ViewTools::CancelHeldGesture(ToolView& view, bool mouseHeld) {
-  if (m_running || !(mouseHeld || m_pTool->IsDrawing())) return;
+  if (m_running || !(mouseHeld || m_pTool->EndsDrawingBeforeChange(view))) return;
   Run(view, [](CTool& tool, ToolView& inView) { tool.Cancel(inView); });
 }
 

@@ -143,6 +143,19 @@ TEST(CLayerTest, RecordRoundTripKeepsAFiftyCharacterName) {
   Archive loadUnterminated(bytes, Archive::Mode::Load);
   unterminated.Serialize(loadUnterminated);
   EXPECT_EQ(unterminated.GetName(), std::string(50, 'y'));
+
+  // A name another program wrote in ISO 8859-1 shows every character; UTF-8 stays as it is.
+  for (const auto& [written, read] : {std::pair<std::string, std::string>{"Kupfer_\xD6l", "Kupfer_\xC3\x96l"},
+                                      {"Kupfer_\xC3\x96l", "Kupfer_\xC3\x96l"},
+                                      {"\xC3", "\xC3\x83"},
+                                      {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xC2\x80"}}) {
+    std::fill(bytes.begin() + 22, bytes.begin() + 73, std::uint8_t{0});
+    std::copy(written.begin(), written.end(), bytes.begin() + 22);
+    CLayer other;
+    Archive loadOther(bytes, Archive::Mode::Load);
+    other.Serialize(loadOther);
+    EXPECT_EQ(other.GetName(), read) << written;
+  }
 }
 
 TEST(LayerColourTableTest, TableEntriesAndWrap) {

@@ -5,9 +5,11 @@
 #include <wx/dialog.h>
 #include <wx/uiaction.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "ToolsGuiFixture.h"
@@ -15,7 +17,10 @@
 #include "editor/document/ModelSnapshot.h"
 #include "editor/model/CConductorPolygon.h"
 #include "editor/model/CLayer.h"
+#include "editor/model/CStructure.h"
+#include "editor/model/DocumentSettings.h"
 #include "editor/model/Point3.h"
+#include "editor/model/QlxProjectFile.h"
 #include "editor/ui/CCrtanjeView.h"
 #include "editor/ui/CommandIds.h"
 #include "editor/ui/ViewCanvas.h"
@@ -82,6 +87,41 @@ TEST_F(GestureCommandsTest, APasteWhileAPolylineIsDrawnEndsTheDrawingFirst) {
   EXPECT_TRUE(PumpUntil([&] { return Document().UndoCount() == steps + 2; }));
   EXPECT_EQ(messages.shown, std::vector<std::string>{});
   EXPECT_EQ(ActiveLayer().GetShapeCount(), shapes + 1) << "the one-node polygon went, the copy came";
+}
+
+// A polyline drawn by clicks holds no mouse: a save or a command on other
+// objects leaves it being drawn, and the save writes it open as it stands.
+TEST_F(GestureCommandsTest, ASaveOrAnArrowKeyLeavesAPolylineBeingDrawn) {
+  const std::pair<int, int> keys[] = {{'s', wxMOD_CONTROL}, {WXK_LEFT, 0}};
+  for (const auto& [key, modifiers] : keys) {
+    SCOPED_TRACE(key);
+    view = NewProject();
+    ASSERT_NE(view, nullptr);
+    counter = std::make_unique<InputCounter>(*view->GetCanvas());
+    const std::filesystem::path path = directory / "drawn.qlx";
+    std::filesystem::remove(path);
+    Document().SetFilename(wxString::FromUTF8(path.string()));
+    Document().SetDocumentSaved(true);
+    Command(cmd::kToolPolyline);
+    const int shapes = ActiveLayer().GetShapeCount();
+    for (const DevicePoint at : {Free(0, 0), Free(2, 0), Free(2, 2)}) Click(at);
+    ASSERT_TRUE(Key(key, modifiers));
+    if (key == 's') {
+      ASSERT_TRUE(PumpUntil([&] { return std::filesystem::exists(path); }));
+      DocumentSettings settings;
+      CStructure saved;
+      LoadQlxProjectFile(path, settings, saved);
+      EXPECT_EQ(StoreModelSnapshot(saved), StoreModelSnapshot(Model()));
+    }
+    Click(Free(0, 2));
+    const auto& drawn = static_cast<const CConductorPolygon&>(*ActiveLayer().GetShapes().back());
+    const Point3 first = FirstNode(drawn);
+    Click(Pixel(first.x, first.y));
+
+    EXPECT_EQ(ActiveLayer().GetShapeCount(), shapes + 1);
+    EXPECT_TRUE(drawn.IsClosed());
+    EXPECT_EQ(drawn.GetNodes().GetCount(), 4u);
+  }
 }
 
 }  // namespace

@@ -115,6 +115,13 @@ TEST(ArchiveTest, FileRoundTripAndMissingFile) {
   } catch (const ArchiveException& e) {
     EXPECT_EQ(e.GetCause(), ArchiveException::Cause::Generic);
     EXPECT_EQ(e.GetFileName(), path.string());
+    EXPECT_STREQ(e.what(), ("File error: " + path.string() + ": No such file or directory").c_str());
+  }
+  try {
+    ReadArchiveFile(scratch.Path());
+    FAIL() << "no exception";
+  } catch (const ArchiveException& e) {
+    EXPECT_STREQ(e.what(), ("File error: " + scratch.Path().string() + ": Is a directory").c_str());
   }
 }
 

@@ -26,6 +26,7 @@
 #include "editor/document/CCrtanjeDoc.h"
 #include "editor/document/EditSettings.h"
 #include "editor/document/EditingView.h"
+#include "editor/document/SettingsRecord.h"
 #include "editor/document/WxMessageBoxes.h"
 #include "editor/grid/GridWndProc.h"
 #include "editor/model/CStructure.h"
@@ -259,6 +260,54 @@ TEST_F(DialogsWxTest, AnEmptiedStartFrequencyAsksForANumber) {
   });
   Command(*document, cmd::kProjectSettings);
   EXPECT_EQ(messages.shown, (std::vector<std::string>{"Please enter a number.", "Please enter a number."}));
+  EXPECT_FALSE(document->IsModified());
+}
+
+// A frequency that overflows, in the unit chosen or in hertz, is never taken:
+// neither a unit change that would make it infinite nor a typed one.
+TEST_F(DialogsWxTest, AFrequencyThatOverflowsIsRefusedByUnitAndByHand) {
+  CCrtanjeDoc* document = OpenSample();
+  ASSERT_NE(document, nullptr);
+  SettingsRecord record;
+  CopyProjectSettings(document->GetSettings(), record);
+  record.FrequencyUnits = 2;  // GHz
+  record.FrequencyStart = 1.0;
+  record.FrequencyStop = 1.5e300;
+  record.FrequencySteps = 1;
+  document->ApplySettings(record);
+  document->Modify(false);
+  script.Then([&](wxDialog& dialog) {
+    wxBookCtrlBase* book = dynamic_cast<wxPropertySheetDialog&>(dialog).GetBookCtrl();
+    wxWindow* ok = dialog.FindWindow(wxID_OK);
+    const auto tab = [book](int page) {
+      wxPoint at{0, 10};
+      while (at.x < book->GetSize().x && book->HitTest(at) != page) ++at.x;
+      return at;
+    };
+    auto& kHz = *dynamic_cast<wxRadioButton*>(book->GetPage(0)->FindWindow(1037));
+    auto& GHz = *dynamic_cast<wxRadioButton*>(book->GetPage(0)->FindWindow(1035));
+    EXPECT_TRUE(ClickUntil(kHz, {5, 5}, [&kHz] { return kHz.GetValue(); }));
+    EXPECT_TRUE(ClickUntil(*book, tab(1), [this] { return messages.shown.size() == 1; }));
+    EXPECT_EQ(book->GetSelection(), 0);
+    EXPECT_TRUE(
+        ClickUntil(*ok, wxPoint() + ok->GetClientSize() / 2, [this] { return messages.shown.size() == 2; }));
+    EXPECT_TRUE(ClickUntil(GHz, {5, 5}, [&GHz] { return GHz.GetValue(); }));
+    EXPECT_TRUE(ClickUntil(*book, tab(1), [book] { return book->GetSelection() == 1; }));
+    // 1e308 GHz is a double, but no frequency in hertz.
+    wxTextCtrl* start = EditOf(dialog, frequencies_page::kStartEdit);
+    EXPECT_TRUE(ClickUntil(*start, {5, 5}, [start] { return wxWindow::FindFocus() == start; }));
+    wxUIActionSimulator input;
+    input.Char('A', wxMOD_CONTROL);
+    input.Text("1e308");
+    EXPECT_TRUE(PumpUntil([start] { return start->GetValue() == "1e308"; }));
+    EXPECT_TRUE(
+        ClickUntil(*ok, wxPoint() + ok->GetClientSize() / 2, [this] { return messages.shown.size() == 3; }));
+    EXPECT_TRUE(dialog.IsModal());
+    dialog.EndModal(wxID_CANCEL);
+  });
+  Command(*document, cmd::kProjectSettings);
+  EXPECT_EQ(messages.shown, std::vector<std::string>(3, "Please enter a number."));
+  EXPECT_EQ(document->GetSettings().FrequencyStop, 1.5e300);
   EXPECT_FALSE(document->IsModified());
 }
 

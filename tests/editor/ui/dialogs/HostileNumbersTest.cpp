@@ -86,8 +86,9 @@ TEST(HostileNumbersTest, EachFieldTakesANumberItCanStoreOrSaysItsOwnMessage) {
     std::array<std::string, kTexts.size()> said;  // for each of kTexts
   };
   const Kind kinds[] = {
-      {"footprint length", footprint, {G, G, G, G, G, ok, G, G, G}},
-      {"grid spacing", spacing, {G, G, G, G, G, ok, G, G, G}},
+      // An overflow, typed or after the unit (1e308 mil), asks for a number.
+      {"footprint length", footprint, {G, G, G, N, N, ok, G, G, G}},
+      {"grid spacing", spacing, {G, G, G, N, N, ok, G, G, G}},
       {"layer height", height, {N, N, N, N, N, ok, N, N, G}},
       {"via x", viaX, {N, N, N, N, N, ok, N, N, ok}},
       {"via radius", viaRadius, {N, N, N, N, N, ok, N, N, G}},
@@ -95,7 +96,7 @@ TEST(HostileNumbersTest, EachFieldTakesANumberItCanStoreOrSaysItsOwnMessage) {
       {"conductor index", index, {ok, ok, ok, ok, ok, P, ok, ok, P}},
       {"polygon conductor index", polygonIndex, {I, I, I, I, I, I, I, I, P}},
       {"import z", importZ, {N, N, N, N, N, ok, N, F, Z}},
-      {"import er", importEr, {E, E, E, E, ok, ok, E, F, E}},
+      {"import er", importEr, {E, E, E, N, ok, ok, E, F, E}},
   };
   for (const Kind& kind : kinds) {
     for (std::size_t i = 0; i < kTexts.size(); ++i) {

@@ -53,6 +53,19 @@ TEST(SettingsPagesTest, LeavingTheFrequenciesPageChecksInOrder) {
   EXPECT_FALSE(leave("2", "2", "5"));
   EXPECT_EQ(values.steps, 5);
   EXPECT_EQ(leave("2", "2", "five")->text, "Please enter an integer.");
+  // Checked in hertz too: 1e300 GHz is a double, but no frequency.
+  failure = leave("1", "1e300", "5");
+  EXPECT_EQ(failure->text, "Please enter a number.");
+  EXPECT_EQ(failure->controlId, frequencies_page::kStopEdit);
+
+  // A unit in which a frequency overflows is refused; one it fits is not.
+  values = {2, 1.5e300, 0, 1.5e300};
+  EXPECT_EQ(CheckFrequencyUnitChange(values, 0)->controlId, frequencies_page::kStartEdit);
+  values.start = 1.0;
+  EXPECT_EQ(CheckFrequencyUnitChange(values, 0)->text, "Please enter a number.");
+  EXPECT_FALSE(CheckFrequencyUnitChange(values, 2)) << "no change: the page can still mend it";
+  values = {0, 1.0, 0, 1.5e300};  // kHz
+  EXPECT_FALSE(CheckFrequencyUnitChange(values, 2));
 }
 
 TEST(SettingsPagesTest, SegmentationBounds) {

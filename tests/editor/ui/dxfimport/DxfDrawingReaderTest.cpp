@@ -82,6 +82,35 @@ TEST(DxfDrawingReader, DropsEntitiesThatLackWhatTheyNeed) {
   EXPECT_TRUE(drawing.vias.empty());
 }
 
+// Names reach the project in UTF-8, as typed names do, whatever the drawing's encoding.
+TEST(DxfDrawingReader, LayerNamesAreReadInTheDrawingsCodePage) {
+  struct Case {
+    const char* version;
+    const char* codePage;
+    std::string written;
+    std::string read;
+  };
+  const Case cases[] = {
+      {"AC1015", "ANSI_1252", "Kupfer_\xD6l", "Kupfer_\xC3\x96l"},
+      {"AC1015", "", "Kupfer_\xD6l", "Kupfer_\xC3\x96l"},  // no code page: the DXF default
+      {"AC1015", "ANSI_1251", "\xC4", "\xD0\x94"},         // Cyrillic De
+      {"AC1015", "ANSI_1252", "a\\U+00D6b\\U+20AC",
+       "a\xC3\x96"
+       "b\xE2\x82\xAC"},
+      {"AC1015", "ANSI_1252", "\x81", "\xC2\x81"},  // no character in the code page
+      {"AC1021", "ANSI_1252", "Kupfer_\xC3\x96l", "Kupfer_\xC3\x96l"},
+      {"AC1024", "ANSI_1252", "Kupfer_\xD6l", "Kupfer_\xC3\x96l"},  // not UTF-8 after all
+  };
+  for (const Case& c : cases) {
+    DxfTestDrawing dxf;
+    dxf.Header(c.version, c.codePage).TableLayer(c.written, 3).Polyline(c.written, {{0, 0}, {1, 0}, {1, 1}});
+    const DxfDrawing drawing = Read(dxf);
+    ASSERT_EQ(drawing.layers.size(), 1u);
+    EXPECT_EQ(drawing.layers[0].name, c.read) << c.version << " " << c.written;
+    EXPECT_EQ(drawing.layers[0].colourNumber, 3);
+  }
+}
+
 TEST(DxfFootprint, WithoutFrameGrowsByTheDrawingWidth) {
   DxfTestDrawing dxf;
   dxf.Polyline("a", {{10, 5}, {40, 5}, {40, 20}, {10, 20}});

@@ -45,17 +45,22 @@ DxfTestDrawing& DxfTestDrawing::Circle(const std::string& layer, double x, doubl
   return *this;
 }
 
+DxfTestDrawing& DxfTestDrawing::Header(const std::string& version, const std::string& codePage) {
+  m_header = Pair(9, "$ACADVER") + Pair(1, version) + Pair(9, "$DWGCODEPAGE") + Pair(3, codePage);
+  return *this;
+}
+
 DxfTestDrawing& DxfTestDrawing::Raw(const std::string& lines) {
   m_entities += lines;
   return *this;
 }
 
 std::string DxfTestDrawing::Text(bool crlf) const {
-  const std::string text = Pair(0, "SECTION") + Pair(2, "HEADER") + Pair(9, "$ACADVER") + Pair(1, "AC1015") +
-                           Pair(0, "ENDSEC") + Pair(0, "SECTION") + Pair(2, "TABLES") + Pair(0, "TABLE") +
-                           Pair(2, "LAYER") + Pair(5, "2") + Pair(100, "AcDbSymbolTable") + Pair(70, "1") +
-                           m_table + Pair(0, "ENDTAB") + Pair(0, "ENDSEC") + Pair(0, "SECTION") +
-                           Pair(2, "ENTITIES") + m_entities + Pair(0, "ENDSEC") + Pair(0, "EOF");
+  const std::string text = Pair(0, "SECTION") + Pair(2, "HEADER") + m_header + Pair(0, "ENDSEC") +
+                           Pair(0, "SECTION") + Pair(2, "TABLES") + Pair(0, "TABLE") + Pair(2, "LAYER") +
+                           Pair(5, "2") + Pair(100, "AcDbSymbolTable") + Pair(70, "1") + m_table +
+                           Pair(0, "ENDTAB") + Pair(0, "ENDSEC") + Pair(0, "SECTION") + Pair(2, "ENTITIES") +
+                           m_entities + Pair(0, "ENDSEC") + Pair(0, "EOF");
   if (!crlf) return text;
   std::string converted;
   for (char c : text) {

@@ -14,6 +14,8 @@ class DxfTestDrawing {
   DxfTestDrawing& Polyline(const std::string& layer, const std::vector<std::pair<double, double>>& vertices,
                            int flags = 1);
   DxfTestDrawing& Circle(const std::string& layer, double x, double y, double radius);
+  // $ACADVER and $DWGCODEPAGE; AC1015 and no code page unless given.
+  DxfTestDrawing& Header(const std::string& version, const std::string& codePage);
   // Any other pairs, as "code\nvalue\n" lines.
   DxfTestDrawing& Raw(const std::string& lines);
 
@@ -21,6 +23,7 @@ class DxfTestDrawing {
   std::string Text(bool crlf = false) const;
 
  private:
+  std::string m_header = "  9\n$ACADVER\n  1\nAC1015\n";
   std::string m_table;
   std::string m_entities;
 };

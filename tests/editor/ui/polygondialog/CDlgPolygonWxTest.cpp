@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -107,6 +108,25 @@ TEST_F(CDlgPolygonWxTest, EditingANodeIsOneUndoStep) {
   const CConductorPolygon& restored = *document->GetModel().GetLayerByIndex(0).GetShapes().back();
   EXPECT_DOUBLE_EQ(restored.GetNodes().GetAt(0)->x, 0);
   EXPECT_EQ(restored.conductorIndex, 0u);
+}
+
+// The nodes the grid has no rows for are named under it, on screen.
+TEST_F(CDlgPolygonWxTest, APolygonBeyondTheGridsRowsSaysSo) {
+  CConductorPolygon polygon;
+  for (int i = 0; i < 301; ++i) polygon.AddNode({i * 2.54, 0.0, 0.0});
+  wxString said;
+  bool shown = false;
+  RunAndAct(document->AddObjectCopyAt(0.0, polygon), [&](CDlgPolygon& dialog) {
+    if (auto* label = dynamic_cast<wxStaticText*>(dialog.FindWindow(CDlgPolygon::kHiddenNodesLabel))) {
+      said = label->GetLabel();
+      shown = label->IsShownOnScreen() && label->GetSize().x > 0;
+    }
+  });
+  EXPECT_EQ(said, "Only the first 300 of 301 nodes can be shown; the others stay as they are.");
+  EXPECT_TRUE(shown);
+  RunAndAct(AddTriangle(), [&](CDlgPolygon& dialog) {
+    EXPECT_EQ(dialog.FindWindow(CDlgPolygon::kHiddenNodesLabel), nullptr);
+  });
 }
 
 // "abc" typed into a node cell by hand: refused once the grid is done with

@@ -199,6 +199,34 @@ TEST_F(PolygonDialogCoreTest, ManyNodesFillAsManyRows) {
   auto core = Open(added);
   EXPECT_GE(harness.Send(grid::GRM_GETROWCOUNT), 120);
   EXPECT_EQ(harness.Text(120, 1), "119.");
+  EXPECT_EQ(core->HiddenNodesText(), std::nullopt);
+}
+
+// Nodes beyond the grid's last row are never changed by rows it cannot
+// show: a deleted node brings the next one into the last row.
+TEST_F(PolygonDialogCoreTest, NodesBeyondTheLastRowStayAsTheyAre) {
+  CConductorPolygon polygon;
+  for (int i = 0; i < 350; ++i) polygon.AddNode({i * 2.54, 1.0, 0.0});
+  CConductorPolygon& added = document->AddObjectCopyAt(0.0, polygon);
+  auto core = Open(added);
+  EXPECT_EQ(core->HiddenNodesText(),
+            "Only the first 300 of 350 nodes can be shown; the others stay as they are.");
+  PutCursorOn(5);
+  core->DeleteNode();
+  EXPECT_EQ(harness.Text(300, 1), "300.");
+  PutCursorOn(2);
+  core->InsertBefore();
+  EXPECT_EQ(harness.Text(300, 1), "299.");
+  Edit(*core, 300, 2, "7");
+  EXPECT_FALSE(core->FindUnreadableNode());
+  ASSERT_FALSE(core->Ok(0, 0.0));
+
+  std::vector<Point3> expected(polygon.GetNodes().begin(), polygon.GetNodes().end());
+  expected.erase(expected.begin() + 4);
+  expected.insert(expected.begin() + 1, Point3{0.0, 0.0, 0.0});
+  EXPECT_DOUBLE_EQ(added.GetNodes().GetAt(299)->y, 7 * 2.54);
+  expected[299].y = added.GetNodes().GetAt(299)->y;
+  EXPECT_EQ(std::vector<Point3>(added.GetNodes().begin(), added.GetNodes().end()), expected);
 }
 
 }  // namespace

@@ -287,5 +287,30 @@ TEST_F(DrawingToolsTest, CommandsOnASelectedHalfDrawnPolygonEndTheDrawingFirst) 
   EXPECT_TRUE(host.polygonDialogs.empty());
 }
 
+// Drawn by clicks, a polyline holds no mouse: a change to other objects
+// leaves it being drawn; one that may work on it, or made behind the tool's
+// back, ends it.
+TEST_F(DrawingToolsTest, AClickDrawnPolylineEndsOnlyByAChangeToItself) {
+  document->cancelHeldGestures = [this] { tools.CancelHeldGesture(toolView, false); };
+  Choose(tools.Polyline());
+  PlaceNodes({GridPixel(1, 1), GridPixel(3, 1), GridPixel(3, 3)});
+  view->OnKeyDown(win::VK_LEFT, 1, 0);
+  EXPECT_EQ(tools.Polyline().GetState(), CPolylineTool::State::Drawing);
+  PlaceNodes({GridPixel(1, 3)});
+  EXPECT_EQ(Nodes(OnlyPolygon()).size(), 4u);
+
+  view->AddToSelection(OnlyPolygon());
+  view->OnKeyDown(win::VK_LEFT, 1, 0);
+  EXPECT_EQ(tools.Polyline().GetState(), CPolylineTool::State::Idle);
+  view->ClearSelection();
+
+  PlaceNodes({GridPixel(5, 1), GridPixel(6, 1), GridPixel(6, 2)});
+  CConductorPolygon& second = *Model().FindLayerByZ(0.0).GetShapes().back();
+  second.AddNode(Nodes(second).front());
+  PlaceNodes({GridPixel(5, 3)});
+  EXPECT_EQ(Nodes(second).size(), 4u);
+  EXPECT_EQ(PolygonCount(), 3);
+}
+
 }  // namespace
 }  // namespace quor::test
