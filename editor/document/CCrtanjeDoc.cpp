@@ -14,7 +14,7 @@
 #include "editor/document/DocumentServices.h"
 #include "editor/document/EditingView.h"
 #include "editor/document/MainFrameLink.h"
-#include "editor/document/ResultFiles.h"
+#include "editor/document/OpenInAnotherWindow.h"
 #include "editor/document/UpdateHintObject.h"
 #include "platform/archive/ArchiveException.h"
 #include "platform/error/TextError.h"
@@ -109,14 +109,6 @@ bool CCrtanjeDoc::OnSaveDocument(const wxString& path) {
   return true;
 }
 
-bool CCrtanjeDoc::IsOpenInAnotherWindow(const std::string& path) const {
-  for (const wxDocument* other : GetDocumentManager()->GetDocumentsVector()) {
-    if (other != this && other->GetDocumentSaved() && IsSameFile(ToUtf8(other->GetFilename()), path))
-      return true;
-  }
-  return false;
-}
-
 bool CCrtanjeDoc::SaveAs() {
   wxDocTemplate* docTemplate = GetDocumentTemplate();
   if (docTemplate == nullptr) return false;
@@ -131,11 +123,7 @@ bool CCrtanjeDoc::SaveAs() {
   const std::optional<std::string> path =
       CompleteChosenPath(ToUtf8(dialog.GetPath()), "." + ToUtf8(docTemplate->GetDefaultExtension()));
   if (!path) return false;
-  if (IsOpenInAnotherWindow(*path)) {
-    // Two windows on one file: either one's save would silently undo the other's.
-    ShowMessage(*path + " is open in another window. Close it first.");
-    return false;
-  }
+  if (RefuseIfOpenInAnotherWindow(*GetDocumentManager(), *path, this, Services().messages)) return false;
   if (!OnSaveDocument(wxString::FromUTF8(*path))) return false;
   SetTitle(wxFileName(wxString::FromUTF8(*path)).GetFullName());
   // The views (and through them the main frame's title) learn the new name.

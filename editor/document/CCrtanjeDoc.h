@@ -42,8 +42,6 @@ class CCrtanjeDoc : public wxDocument, public ProjectDocument {
   void CancelHeldGestures() override;
 
  private:
-  // Whether another open project has its file at `path`.
-  bool IsOpenInAnotherWindow(const std::string& path) const;
   void EditMetallization(wxCommandEvent& event);
   void OnSettings(wxCommandEvent& event);
   void Redo(wxCommandEvent& event);

@@ -11,7 +11,6 @@
 #include "editor/ui/Accelerators.h"
 #include "editor/ui/CChildFrame.h"
 #include "editor/ui/CommandIds.h"
-#include "editor/ui/DisplayFit.h"
 #include "editor/ui/MainToolbars.h"
 #include "editor/ui/ProjectDropTarget.h"
 #include "editor/ui/UnbuiltCommands.h"
@@ -65,8 +64,6 @@ wxEND_EVENT_TABLE()
       m_bars(this) {
   for (const int id : UnbuiltCommandIds()) Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateDisabled, this, id);
   for (const int id : ProjectCommandIds()) Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateDisabled, this, id);
-  Bind(wxEVT_SIZE, &CMainFrame::OnSizeOrMove, this);
-  Bind(wxEVT_MOVE, &CMainFrame::OnSizeOrMove, this);
   Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
   BindFileImport(*this);
 }
@@ -107,14 +104,15 @@ void CMainFrame::LoadBarSettings() {
 void CMainFrame::SaveBarSettings() {
   m_profile.WriteProfileInt(kSection, "ShowProjectBar", m_bShowProjectBar ? 1 : 0);
   m_profile.WriteProfileInt(kSection, "ShowLayers", m_bShowLayers ? 1 : 0);
-  if (m_normalRect.IsEmpty()) return;
+  const std::optional<DeviceRect> normal = m_placement.NormalRect();
+  if (!normal) return;
   // Stored as shown normally, so a frame closed maximised reopens restored.
   WindowPlacement placement;
   placement.showCmd = SW_SHOWNORMAL;
-  placement.left = m_normalRect.GetLeft();
-  placement.top = m_normalRect.GetTop();
-  placement.right = m_normalRect.GetRight() + 1;
-  placement.bottom = m_normalRect.GetBottom() + 1;
+  placement.left = normal->left;
+  placement.top = normal->top;
+  placement.right = normal->right;
+  placement.bottom = normal->bottom;
   m_profile.WriteProfileBinary(kSection, "Position", placement.Pack());
 }
 
@@ -194,19 +192,9 @@ void CMainFrame::ApplyPlacement() {
   if (!bytes) return;
   const std::optional<WindowPlacement> placement = WindowPlacement::Unpack(*bytes);
   if (!placement) return;
-  SetSize(FitRectToDisplay(placement->left, placement->top, placement->right, placement->bottom));
-  TrackNormalRect();
+  m_placement.Restore(placement->left, placement->top, placement->right, placement->bottom);
   if (placement->showCmd == SW_SHOWMAXIMIZED) Maximize();
   if (placement->showCmd == SW_SHOWMINIMIZED) Iconize();
-}
-
-void CMainFrame::TrackNormalRect() {
-  if (!IsMaximized() && !IsIconized()) m_normalRect = GetRect();
-}
-
-void CMainFrame::OnSizeOrMove(wxEvent& event) {
-  TrackNormalRect();
-  event.Skip();
 }
 
 void CMainFrame::OnIdle(wxIdleEvent& event) {

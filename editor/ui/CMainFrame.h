@@ -15,6 +15,7 @@
 #include "editor/document/ClipboardObject.h"
 #include "editor/document/MainFrameLink.h"
 #include "editor/ui/BarHintReceiver.h"
+#include "editor/ui/PlacementKeeper.h"
 
 class wxAuiToolBar;
 
@@ -80,7 +81,6 @@ class CMainFrame : public wxDocMDIParentFrame, public MainFrameLink {
   void DestroyLayersWindow();
   void ShowProjectBar(bool show);
   void ApplyPlacement();
-  void TrackNormalRect();
   wxWindow* BarOfCommand(int id) const;
   // A project's tab that is not shown yet: its project is still read or made.
   bool HasUnshownProjectTab() const;
@@ -97,7 +97,6 @@ class CMainFrame : public wxDocMDIParentFrame, public MainFrameLink {
   void OnUpdatePaste(wxUpdateUIEvent& event);
   // Reached only when no project's view or document has answered.
   void OnUpdateDisabled(wxUpdateUIEvent& event);
-  void OnSizeOrMove(wxEvent& event);
   void OnIdle(wxIdleEvent& event);
 
   bool m_bShowProjectBar = true;
@@ -111,7 +110,7 @@ class CMainFrame : public wxDocMDIParentFrame, public MainFrameLink {
   CProjectBar* m_projectBar = nullptr;
   CDlgLayers* m_pLayersWnd = nullptr;  // owned by wx while shown
   std::array<BarHintReceiver*, 3> m_hintReceivers{};
-  wxRect m_normalRect;
+  PlacementKeeper m_placement{*this};
   int m_clipboardCount = 0;
   std::vector<ClipboardObject> m_clipboardObjects;
 

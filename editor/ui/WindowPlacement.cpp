@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace quor {
 
@@ -57,6 +58,28 @@ DeviceRect FitRectToScreen(std::int64_t left, std::int64_t top, std::int64_t rig
   const std::int64_t y = std::clamp<std::int64_t>(top, screen.top, screen.top + screenHeight - height);
   return {static_cast<int>(x), static_cast<int>(y), static_cast<int>(x + width),
           static_cast<int>(y + height)};
+}
+
+void NormalRectHistory::Note(const DeviceRect& rect, Clock::time_point when) {
+  Settle(when);
+  m_recent.push_back({rect, when});
+}
+
+void NormalRectHistory::Maximised(Clock::time_point when) {
+  Settle(when);
+  m_recent.clear();
+}
+
+std::optional<DeviceRect> NormalRectHistory::Current() const {
+  if (!m_recent.empty()) return m_recent.back().rect;
+  return m_settled;
+}
+
+void NormalRectHistory::Settle(Clock::time_point now) {
+  const auto fresh = std::find_if(m_recent.begin(), m_recent.end(),
+                                  [&](const Noted& noted) { return now - noted.when < kBurst; });
+  if (fresh != m_recent.begin()) m_settled = std::prev(fresh)->rect;
+  m_recent.erase(m_recent.begin(), fresh);
 }
 
 }  // namespace quor

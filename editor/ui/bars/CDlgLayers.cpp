@@ -10,7 +10,6 @@
 
 #include "editor/model/CLayer.h"
 #include "editor/ui/CommandIds.h"
-#include "editor/ui/DisplayFit.h"
 #include "editor/ui/bars/BarArt.h"
 #include "platform/profile/ProfileStore.h"
 
@@ -81,7 +80,7 @@ CDlgLayers::CDlgLayers(wxWindow* parent, ProfileStore& profile, int closeCommand
   const int right = m_profile.GetProfileInt(kSection, "LayersDlgRight", 200);
   const int bottom = m_profile.GetProfileInt(kSection, "LayersDlgBottom", 300);
   // Values from a file: on the screen before any arithmetic on them.
-  SetSize(FitRectToDisplay(left, top, right, bottom));
+  m_placement.Restore(left, top, right, bottom);
 
   m_list->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
     event.Skip();
@@ -99,11 +98,12 @@ CDlgLayers::CDlgLayers(wxWindow* parent, ProfileStore& profile, int closeCommand
 }
 
 CDlgLayers::~CDlgLayers() {
-  const wxRect rect = GetRect();
-  m_profile.WriteProfileInt(kSection, "LayersDlgLeft", rect.GetLeft());
-  m_profile.WriteProfileInt(kSection, "LayersDlgTop", rect.GetTop());
-  m_profile.WriteProfileInt(kSection, "LayersDlgRight", rect.GetRight() + 1);
-  m_profile.WriteProfileInt(kSection, "LayersDlgBottom", rect.GetBottom() + 1);
+  if (const std::optional<DeviceRect> rect = m_placement.NormalRect()) {
+    m_profile.WriteProfileInt(kSection, "LayersDlgLeft", rect->left);
+    m_profile.WriteProfileInt(kSection, "LayersDlgTop", rect->top);
+    m_profile.WriteProfileInt(kSection, "LayersDlgRight", rect->right);
+    m_profile.WriteProfileInt(kSection, "LayersDlgBottom", rect->bottom);
+  }
   m_list->DeleteAllItems();
 }
 

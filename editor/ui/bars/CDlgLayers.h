@@ -8,6 +8,7 @@
 
 #include "editor/document/WxMessageBoxes.h"
 #include "editor/ui/BarHintReceiver.h"
+#include "editor/ui/PlacementKeeper.h"
 #include "editor/ui/bars/LayersWindowControls.h"
 #include "editor/ui/bars/LayersWindowLogic.h"
 
@@ -63,6 +64,7 @@ class CDlgLayers : public wxDialog, public LayersWindowControls, public BarHintR
   LayersWindowLogic m_logic{*this, m_prompts};
   wxImageList m_images;
   wxListCtrl* m_list = nullptr;
+  PlacementKeeper m_placement{*this};
 };
 
 }  // namespace quor

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "editor/document/MessageBoxes.h"
+#include "editor/document/OpenInAnotherWindow.h"
 #include "editor/document/WxMessageBoxes.h"
 #include "editor/ui/CommandIds.h"
 #include "editor/ui/dxfimport/CDlgImportDxf.h"
@@ -38,12 +39,20 @@ void ImportDxfFile(const std::string& path, wxWindow* parent, wxDocManager& mana
     messages.ShowMessage("Invalid DXF file");
     return;
   }
+  std::string projectPath;
   bool written = false;
   try {
+    // The project written over is refused before the dialog is filled in
+    // vain, and again after it: a later start may have opened it meanwhile.
+    projectPath = ImportedProjectPath(path).string();
+    const auto openElsewhere = [&] {
+      return RefuseIfOpenInAnotherWindow(manager, projectPath, nullptr, messages);
+    };
+    if (openElsewhere()) return;
     written = ImportDxf(path, [&](ImportDxfLayerValues& values) {
       CDlgImportDxf dialog(parent, messages);
       dialog.SetLayers(values);
-      return dialog.ShowModal() == wxID_OK;
+      return dialog.ShowModal() == wxID_OK && !openElsewhere();
     });
   } catch (const TextError& error) {
     messages.ShowMessage(error.Text());
@@ -51,7 +60,7 @@ void ImportDxfFile(const std::string& path, wxWindow* parent, wxDocManager& mana
   }
   // After Cancel there is no new project to open.
   if (!written) return;
-  manager.CreateDocument(wxString::FromUTF8(ImportedProjectPath(path).string()), wxDOC_SILENT);
+  manager.CreateDocument(wxString::FromUTF8(projectPath), wxDOC_SILENT);
 }
 
 }  // namespace quor

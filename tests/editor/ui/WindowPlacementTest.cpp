@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 
 namespace quor {
@@ -67,6 +68,30 @@ TEST(WindowPlacement, StoredRectanglesAreFittedToTheScreenWithoutOverflow) {
   // A screen that does not start at the origin.
   EXPECT_EQ(FitRectToScreen(0, 0, 100, 100, DeviceRect{-1920, 100, 0, 1180}),
             (DeviceRect{-100, 100, 0, 200}));
+}
+
+// A window manager moves and sizes a window that it maximises before it says
+// so; a frame closed maximised then stored a rectangle that was neither.
+TEST(NormalRectHistory, TakesBackTheRectanglesOfTheMaximiseBurst) {
+  using namespace std::chrono_literals;
+  const NormalRectHistory::Clock::time_point start;
+  NormalRectHistory history;
+  EXPECT_FALSE(history.Current().has_value());
+  const DeviceRect normal{100, 80, 1200, 980};
+  history.Note({0, 0, 1100, 900}, start);
+  history.Note(normal, start + 10ms);
+  EXPECT_EQ(history.Current(), normal);
+  // The burst: the frame's border goes, then the frame fills the screen.
+  history.Note({99, 79, 1199, 979}, start + 900ms);
+  history.Note({-1, -1, 1097, 893}, start + 901ms);
+  history.Maximised(start + 950ms);
+  EXPECT_EQ(history.Current(), normal);
+  // Restored, then moved by hand long after: the new place counts, also
+  // when maximised again much later.
+  history.Note(normal, start + 5s);
+  history.Note({300, 200, 1400, 1100}, start + 6s);
+  history.Maximised(start + 9s);
+  EXPECT_EQ(history.Current(), (DeviceRect{300, 200, 1400, 1100}));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "editor/ui/dxfimport/FileImport.h"
 #include "editor/ui/dxfimport/ModalDialogDriver.h"
 #include "platform/win/WindowSystem.h"
+#include "support/TestFiles.h"
 #include "support/WxTestPump.h"
 
 namespace quor::test {
@@ -61,6 +62,15 @@ void Press(wxWindow& window, wxEventType type, int id) {
   wxCommandEvent event(type, id);
   event.SetEventObject(&window);
   window.GetEventHandler()->ProcessEvent(event);
+}
+
+// Permittivities and heights for the two layers of the drawing that Write makes, then OK.
+void FillAndConfirm(CDlgImportDxf& dialog, const char* topHeight = "10") {
+  SetCell(dialog, 1, 2, "4.5");
+  SetCell(dialog, 1, 3, topHeight);
+  SetCell(dialog, 2, 2, "1");
+  SetCell(dialog, 2, 3, "0");
+  Press(dialog, wxEVT_BUTTON, wxID_OK);
 }
 
 class FileImportWxTest : public ::testing::Test {
@@ -146,6 +156,48 @@ TEST_F(FileImportWxTest, CancelOpensNothingAndAnUpperCaseExtensionIsRefused) {
 
   ImportDxfFile(Write("board.DXF"), nullptr, *manager, messages);
   EXPECT_EQ(messages.shown, std::vector<std::string>{"Invalid DXF file"});
+}
+
+// The window that holds board.qlx would keep its old project and its next
+// Save would overwrite the import unseen: such an import writes nothing.
+TEST_F(FileImportWxTest, AProjectOpenInAWindowIsNotWrittenOver) {
+  const std::string drawing = Write("board.dxf");
+  const fs::path project = directory / "board.qlx";
+  const std::string refusal = project.string() + " is open in another window. Close it first.";
+  WhenDialogShows<CDlgImportDxf>([](CDlgImportDxf& dialog) { FillAndConfirm(dialog); });
+  ImportDxfFile(drawing, nullptr, *manager, messages);
+  ASSERT_EQ(manager->GetDocumentsVector().size(), 1u);
+  wxDocument* opened = manager->GetDocumentsVector().front();
+  opened->Modify(true);
+  const std::string before = ReadFile(project);
+
+  // Open and modified: refused before the dialog. The imports below would
+  // write another height, so unchanged bytes show that nothing was written.
+  bool caseOne = true;
+  bool asked = false;
+  WhenDialogShows<CDlgImportDxf>([&](CDlgImportDxf& dialog) {
+    if (!caseOne) return;  // still looking when the next case's dialog shows
+    asked = true;
+    FillAndConfirm(dialog, "20");
+  });
+  ImportDxfFile(drawing, nullptr, *manager, messages);
+  caseOne = false;
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(messages.shown, std::vector<std::string>{refusal});
+  EXPECT_EQ(ReadFile(project), before);
+
+  // Opened while the dialog was up, as a later start of the editor does: refused at OK.
+  opened->Modify(false);
+  ASSERT_TRUE(manager->CloseDocument(opened));
+  messages.shown.clear();
+  WhenDialogShows<CDlgImportDxf>([&](CDlgImportDxf& dialog) {
+    manager->CreateDocument(wxString::FromUTF8(project.string()), wxDOC_SILENT);
+    FillAndConfirm(dialog, "20");
+  });
+  ImportDxfFile(drawing, nullptr, *manager, messages);
+  EXPECT_EQ(messages.shown, std::vector<std::string>{refusal});
+  EXPECT_EQ(ReadFile(project), before);
+  EXPECT_EQ(manager->GetDocumentsVector().size(), 1u);
 }
 
 }  // namespace
