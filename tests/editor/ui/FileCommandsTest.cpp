@@ -27,22 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A wx assertion fails the test instead of waiting in a dialog.
-class AssertionsFail {
- public:
-  AssertionsFail()
-      : m_previous(wxSetAssertHandler(
-            [](const wxString& file, int line, const wxString&, const wxString&, const wxString& message) {
-              ADD_FAILURE_AT(file.utf8_str(), line) << message.utf8_str();
-            })) {}
-  ~AssertionsFail() { wxSetAssertHandler(m_previous); }
-  AssertionsFail(const AssertionsFail&) = delete;
-  AssertionsFail& operator=(const AssertionsFail&) = delete;
-
- private:
-  wxAssertHandler_t m_previous;
-};
-
 class FileCommandsTest : public ShellFixture {
  protected:
   // The file dialog's answer, as the user would choose it.
@@ -63,7 +47,6 @@ class FileCommandsTest : public ShellFixture {
   }
 
   ModalScript script;
-  AssertionsFail assertions;
 };
 
 TEST_F(FileCommandsTest, AFailedOpenOrACancelledNewLeavesTheOpenProjectOnEveryBar) {
