@@ -49,9 +49,10 @@ void ImportDxfFile(const std::string& path, wxWindow* parent, wxDocManager& mana
     messages.ShowMessage(error.Text());
     return;
   }
-  // After Cancel there is no new project to open.
-  if (!written) return;
-  manager.CreateDocument(wxString::FromUTF8(ImportedProjectPath(path).string()), wxDOC_SILENT);
+  // After Cancel the project of that name opens only when an earlier import left one.
+  const std::filesystem::path project = ImportedProjectPath(path);
+  if (!written && !std::filesystem::exists(project)) return;
+  manager.CreateDocument(wxString::FromUTF8(project.string()), wxDOC_SILENT);
 }
 
 }  // namespace quor
