@@ -7,6 +7,7 @@
 #include <wx/menu.h>
 #include <wx/stattext.h>
 
+#include "editor/grid/MainBlockKey.h"
 #include "editor/model/CLayer.h"
 #include "editor/ui/CommandIds.h"
 #include "editor/ui/bars/BarArt.h"
@@ -245,7 +246,7 @@ void CDlgProjectTree::OnRightClick(wxTreeEvent& event) {
 }
 
 void CDlgProjectTree::OnKeyDown(wxTreeEvent& event) {
-  if (event.GetKeyCode() == WXK_DELETE) {
+  if (MainBlockKey(event.GetKeyCode()) == WXK_DELETE) {
     m_logic.OnDeleteKey();
     return;
   }
