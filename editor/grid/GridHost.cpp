@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "editor/grid/GridWndProc.h"
+#include "editor/grid/MainBlockKey.h"
 #include "platform/win/WindowSystem.h"
 
 wxDEFINE_EVENT(QUOR_EVT_GRID_NOTIFY, wxCommandEvent);
@@ -220,7 +221,7 @@ void GridHost::OnKeyDown(wxKeyEvent& event) {
     if ((DialogCode(VK_RETURN) & DLGC_DEFPUSHBUTTON) == 0) event.Skip();
     return;
   }
-  const UINT virtualKey = VirtualKey(key);
+  const UINT virtualKey = VirtualKey(MainBlockKey(key));
   if (virtualKey == 0) {
     event.Skip();  // characters arrive as char events
     return;

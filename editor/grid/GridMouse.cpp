@@ -57,15 +57,12 @@ void GridControl::StartColumnDrag(int x) {
 
 void GridControl::OnLButtonDown(int x, int y) {
   if (m_slot.CursorShape == kShapeSizing) StartColumnDrag(x);
-  if (m_slot.Editing) {
-    Commit();
-  } else {
-    m_window.System().SetFocus(&m_window);
-  }
+  // A click into a grid without the focus only takes the focus; the cursor stays.
   if (!m_slot.HasFocus) {
     m_window.System().SetFocus(&m_window);
     return;
   }
+  if (m_slot.Editing) Commit();
   ToggleFocusFrame();
   const int oldRow = m_slot.CursorRow;
   const int oldColumn = m_slot.CursorColumn;

@@ -150,8 +150,14 @@ void CCrtanjeView::RunViewCommand(int id) {
 }
 
 DeviceSize CCrtanjeView::GetScrollBarSizes() const {
-  return {wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_canvas),
-          wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, m_canvas)};
+  DeviceSize bars{wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_canvas),
+                  wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, m_canvas)};
+  if (m_canvas == nullptr) return bars;
+  // A bar on screen takes what it takes: themes draw them thinner than the metric says.
+  const wxSize taken = m_canvas->GetSize() - m_canvas->GetClientSize();
+  if (taken.x > 0) bars.cx = taken.x;
+  if (taken.y > 0) bars.cy = taken.y;
+  return bars;
 }
 
 void CCrtanjeView::SetScrollBars(const ScrollBars& bars) {

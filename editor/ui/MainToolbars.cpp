@@ -2,6 +2,7 @@
 
 #include <wx/aui/auibar.h>
 #include <wx/frame.h>
+#include <wx/stockitem.h>
 
 #include <span>
 
@@ -74,7 +75,9 @@ wxAuiToolBar* CreateToolbar(wxWindow* parent, ToolbarResource resource) {
       return nullptr;
     }
     bar->AddTool(command, wxString(), bitmap, wxString::FromUTF8(prompt.tooltip), kind);
-    bar->SetToolLongHelp(command, wxString::FromUTF8(prompt.prompt));
+    // The menus give the toolkit's own prompts to its stock commands (New, Open, Save).
+    bar->SetToolLongHelp(
+        command, prompt.prompt.empty() ? wxGetStockHelpString(command) : wxString::FromUTF8(prompt.prompt));
   }
   if (!bar->Realize()) {
     bar->Destroy();

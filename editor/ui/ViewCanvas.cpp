@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "editor/grid/MainBlockKey.h"
 #include "editor/ui/CCrtanjeView.h"
 #include "editor/ui/view/MouseFlags.h"
 #include "editor/ui/view/ViewCore.h"
@@ -22,7 +23,7 @@ constexpr int kWheelNotch = 120;
 
 // The Win32 virtual key of a wx key the view or its tools handle; 0 for others.
 unsigned VirtualKey(const wxKeyEvent& event) {
-  const int code = event.GetKeyCode();
+  const int code = MainBlockKey(event.GetKeyCode());
   switch (code) {
     case WXK_ESCAPE:
       return win::VK_ESCAPE;

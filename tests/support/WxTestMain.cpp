@@ -1,6 +1,7 @@
 // main() for GoogleTest programs that need a running wx application.
 // wx log output goes to stderr: the default GUI target would open modal
-// message boxes from idle processing and hang the run.
+// message boxes from idle processing and hang the run. A wx assertion is a
+// programming error the user would meet as a dialog, so it fails the test.
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <wx/app.h>
@@ -12,6 +13,12 @@
 #include <cstdlib>
 
 namespace {
+
+void FailOnAssertion(const wxString& file, int line, const wxString& function, const wxString& condition,
+                     const wxString& message) {
+  ADD_FAILURE_AT(file.utf8_str(), line) << "wx assertion \"" << condition.utf8_str() << "\" in "
+                                        << function.utf8_str() << ": " << message.utf8_str();
+}
 
 class TestApp : public wxApp {
  public:
@@ -31,6 +38,7 @@ int main(int argc, char** argv) {
   setenv("GDK_BACKEND", "x11", 0);
   wxApp::SetInstance(new TestApp);
   delete wxLog::SetActiveTarget(new wxLogStderr);
+  wxSetAssertHandler(FailOnAssertion);
   if (!wxEntryStart(argc, argv)) return 2;
   if (!wxTheApp->CallOnInit()) return 3;
   int rc = 0;

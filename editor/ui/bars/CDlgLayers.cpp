@@ -8,6 +8,7 @@
 #include <wx/menu.h>
 #include <wx/sizer.h>
 
+#include "editor/grid/MainBlockKey.h"
 #include "editor/model/CLayer.h"
 #include "editor/ui/CommandIds.h"
 #include "editor/ui/bars/BarArt.h"
@@ -251,8 +252,9 @@ void CDlgLayers::OnLeftDoubleClick(wxMouseEvent&) {
 
 void CDlgLayers::OnKeyDown(wxKeyEvent& event) {
   // Only the mouse selects rows.
-  if (IsNavigationKey(event.GetKeyCode())) return;
-  if (event.GetKeyCode() == WXK_DELETE) {
+  const int key = MainBlockKey(event.GetKeyCode());
+  if (IsNavigationKey(key)) return;
+  if (key == WXK_DELETE) {
     m_logic.OnDeleteKey();
     return;
   }

@@ -7,6 +7,7 @@
 #include <wx/menu.h>
 #include <wx/stattext.h>
 
+#include "editor/grid/MainBlockKey.h"
 #include "editor/model/CLayer.h"
 #include "editor/ui/CommandIds.h"
 #include "editor/ui/bars/BarArt.h"
@@ -245,10 +246,16 @@ void CDlgProjectTree::OnRightClick(wxTreeEvent& event) {
 }
 
 void CDlgProjectTree::OnKeyDown(wxTreeEvent& event) {
-  if (event.GetKeyCode() == WXK_DELETE) {
+  const int key = MainBlockKey(event.GetKeyCode());
+  if (key == WXK_DELETE) {
     m_logic.OnDeleteKey();
     return;
   }
+  // With no item current (a click below the items) the tree would collapse
+  // its hidden root, which wx refuses as a programming error.
+  const wxTreeItemId current = m_tree->GetFocusedItem();
+  const bool collapses = key == '-' || key == WXK_SUBTRACT || key == WXK_NUMPAD_SUBTRACT || key == WXK_LEFT;
+  if (collapses && (!current.IsOk() || current == m_hiddenRoot)) return;
   event.Skip();
 }
 

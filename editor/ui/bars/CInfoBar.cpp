@@ -55,7 +55,7 @@ int CInfoBar::AddEntry(const std::string& text, CLayer* layer) {
 }
 
 void CInfoBar::SetSelection(int index) {
-  m_layerList->SetSelection(index);
+  m_layerList->SelectEntry(index);
 }
 
 void CInfoBar::SetCoordinateTexts(const std::string& x, const std::string& y) {

@@ -19,7 +19,7 @@ class LayerComboFill : public LayerComboControl {
  public:
   explicit LayerComboFill(LayerComboBox& combo) : m_combo(combo) {}
   int AddEntry(const std::string& text, CLayer* layer) override { return m_combo.AddLayer(text, layer); }
-  void SetSelection(int index) override { m_combo.SetSelection(index); }
+  void SetSelection(int index) override { m_combo.SelectEntry(index); }
 
  private:
   LayerComboBox& m_combo;
@@ -35,6 +35,11 @@ LayerComboBox::LayerComboBox(wxWindow* parent, wxWindowID id, ItemText itemText,
 
 int LayerComboBox::AddLayer(const std::string& text, CLayer* layer) {
   return Append(wxString::FromUTF8(text), layer);
+}
+
+void LayerComboBox::SelectEntry(int index) {
+  // A project without layers leaves the list empty, with nothing to select.
+  SetSelection(index >= 0 && index < static_cast<int>(GetCount()) ? index : wxNOT_FOUND);
 }
 
 CLayer* LayerComboBox::LayerAt(int item) const {

@@ -20,6 +20,8 @@ class LayerComboBox : public wxOwnerDrawnComboBox {
   LayerComboBox(wxWindow* parent, wxWindowID id, ItemText itemText, int itemHeight);
 
   int AddLayer(const std::string& text, CLayer* layer);
+  // Selects the entry, or none when the list has no such entry.
+  void SelectEntry(int index);
   CLayer* LayerAt(int item) const;
   // The layer of the selected entry; null when none is selected.
   CLayer* SelectedLayer() const;

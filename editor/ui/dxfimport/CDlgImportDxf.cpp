@@ -76,7 +76,9 @@ bool CDlgImportDxf::TransferDataToWindow() {
   m_Grid->Send(GRM_SETCOLUMNWIDTH, 0, kRowHeaderWidth);
   m_Grid->Send(GRM_SETCOLUMNWIDTH, kErColumn, kErWidth);
   m_Grid->Send(GRM_SETCOLUMNWIDTH, kZColumn, kZWidth);
-  m_Grid->Send(GRM_SETCOLUMNWIDTH, kNameColumn, std::max(0, m_Grid->GetClientSize().x - kFixedColumnsWidth));
+  // Beside the vertical bar that many rows bring, so that no horizontal bar is needed.
+  m_Grid->Send(GRM_SETCOLUMNWIDTH, kNameColumn,
+               std::max(0, m_Grid->GridWindow().ClientWidth() - kFixedColumnsWidth));
   SetGridCellText(Sender(), 0, kNameColumn, "Layer name");
   SetGridCellText(Sender(), 0, kErColumn, "Er");
   SetZHeading(*ImportDxfZHeading(m_Unit));

@@ -41,12 +41,14 @@ void ImportDxfFile(const std::string& path, wxWindow* parent, wxDocManager& mana
   }
   std::string projectPath;
   bool written = false;
+  bool refused = false;
   try {
     // The project written over is refused before the dialog is filled in
     // vain, and again after it: a later start may have opened it meanwhile.
     projectPath = ImportedProjectPath(path).string();
     const auto openElsewhere = [&] {
-      return RefuseIfOpenInAnotherWindow(manager, projectPath, nullptr, messages);
+      refused = RefuseIfOpenInAnotherWindow(manager, projectPath, nullptr, messages);
+      return refused;
     };
     if (openElsewhere()) return;
     written = ImportDxf(path, [&](ImportDxfLayerValues& values) {
@@ -58,8 +60,8 @@ void ImportDxfFile(const std::string& path, wxWindow* parent, wxDocManager& mana
     messages.ShowMessage(error.Text());
     return;
   }
-  // After Cancel there is no new project to open.
-  if (!written) return;
+  // After Cancel the project of that name opens only when an earlier import left one.
+  if (refused || (!written && !std::filesystem::exists(projectPath))) return;
   manager.CreateDocument(wxString::FromUTF8(projectPath), wxDOC_SILENT);
 }
 

@@ -59,7 +59,7 @@ void ViewCore::SaveViewSettings() {
 void ViewCore::OnInitialUpdate(ProjectDocument& document) {
   m_document = &document;
   m_selection.SetDocument(&document);
-  ComputeFitScale();
+  ComputeFitScale(m_clientSize);
   RecalcScrollSizes();
   m_gridSpacing = document.GetSettings().GridSpacing;
 }

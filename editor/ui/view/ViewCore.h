@@ -70,7 +70,8 @@ class ViewCore : public ViewMapping, public EditingView {
   Point2 GetDisplayCoordinates(DevicePoint point) const;
 
   // Zoom and scrolling.
-  void ComputeFitScale();
+  // The fit scale for a client area of that size.
+  void ComputeFitScale(DeviceSize client);
   void RecalcScrollSizes();
   void SetZoom(double factor, DevicePoint point, bool centre);
   void ZoomIn(DevicePoint point);

@@ -29,9 +29,11 @@ int ToPixel(double screen) {
   return RoundToInt(std::clamp(screen, -kFarPixels, kFarPixels));
 }
 
+// Each line is a whole multiple of the spacing, so one line has one value
+// from whichever side it is reached.
 SnapLines LinesAround(double value, double spacing) {
-  const double upper = std::ceil(value / spacing) * spacing;
-  return {upper, upper - spacing};
+  const double upper = std::ceil(value / spacing);
+  return {upper * spacing, (upper - 1.0) * spacing};
 }
 
 // A grid finer than a double can count lines in (a tiny spacing far from

@@ -62,14 +62,14 @@ void ViewCore::PanBy(int dx, int dy) {
   ScrollBy(-dx, -dy);
 }
 
-void ViewCore::ComputeFitScale() {
+void ViewCore::ComputeFitScale(DeviceSize client) {
   const float zoom = m_zoom;
   m_zoom = 1.0f;
   m_fitScale = 1.0f;
   // A client area smaller than the margins still leaves one pixel, so the
   // scale stays positive and the mapping never mirrors or divides by zero.
-  const int availableX = std::max(1, m_clientSize.cx - 2 * kMargin);
-  const int availableY = std::max(1, m_clientSize.cy - kMargin - GetLabelHeight());
+  const int availableX = std::max(1, client.cx - 2 * kMargin);
+  const int availableY = std::max(1, client.cy - kMargin - GetLabelHeight());
   const Point2 available = ScreenSizeToWorld(availableX, availableY);
   double length = 0.0;
   double width = 0.0;
@@ -141,7 +141,12 @@ void ViewCore::ZoomToRect(const DoubleRect& rect) {
 }
 
 void ViewCore::ZoomAll() {
-  ComputeFitScale();
+  // The whole footprint needs no scroll bars: fit it to the area the shown ones would leave.
+  DeviceSize client = m_clientSize;
+  const DeviceSize bars = m_host.GetScrollBarSizes();
+  if (ShowsVerticalScrollBar()) client.cx += bars.cx;
+  if (ShowsHorizontalScrollBar()) client.cy += bars.cy;
+  ComputeFitScale(client);
   SetZoom(1.0, {0, 0}, true);
 }
 

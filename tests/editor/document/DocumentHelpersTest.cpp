@@ -69,5 +69,20 @@ TEST(DocumentHelpersTest, DeletingResultsRemovesEveryTouchstoneNameUpToTwentyPor
   EXPECT_TRUE(FileExists(base + ".qlx"));
 }
 
+TEST(DocumentHelpersTest, OneFileIsTheSameThroughAnotherSpellingOrALink) {
+  const TempDir directory("quor-same-file-");
+  const std::filesystem::path d = directory.Path();
+  std::ofstream(d / "a.qlx") << "a";
+  std::ofstream(d / "b.qlx") << "b";
+  std::filesystem::create_symlink(d / "a.qlx", d / "link.qlx");
+  const std::string a = (d / "a.qlx").string();
+  EXPECT_TRUE(IsSameFile(a, (d / "." / "a.qlx").string()));
+  EXPECT_TRUE(IsSameFile((d / "link.qlx").string(), a));
+  EXPECT_FALSE(IsSameFile(a, (d / "b.qlx").string()));
+  // A file not yet written is the same only as itself.
+  EXPECT_TRUE(IsSameFile((d / "new.qlx").string(), (d / "new.qlx").string()));
+  EXPECT_FALSE(IsSameFile((d / "new.qlx").string(), (d / "other.qlx").string()));
+}
+
 }  // namespace
 }  // namespace quor::test

@@ -1,6 +1,8 @@
 // The grid in a real wx window under X: typing, the screen, the XOR frame.
 #include <gtest/gtest.h>
 #include <wx/filename.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include <string>
@@ -171,6 +173,45 @@ TEST_F(GridHostTest, TypingOverACellShowsNothingOfItsOldText) {
   ASSERT_FALSE(SameImage(descenders, empty));
   EXPECT_TRUE(SameImage(overDescenders, overEmpty));
   EXPECT_EQ(CountColour(overEmpty, 0x00, 0x00, 0x80), 0);  // nor the row's highlight
+}
+
+TEST_F(GridHostTest, TheFirstClickIntoAnUnfocusedGridOnlyTakesTheFocus) {
+  GridHost& grid = m_frame->Grid();
+  auto* other = new wxTextCtrl(m_frame, wxID_ANY);
+  m_frame->GetSizer()->Add(other, 0, wxEXPAND);
+  m_frame->Layout();
+  other->SetFocus();
+  ASSERT_TRUE(test::PumpUntil([&] { return wxWindow::FindFocus() == other; }));
+  int ups = 0;
+  grid.Bind(wxEVT_LEFT_UP, [&](wxMouseEvent& event) {
+    ++ups;
+    event.Skip();
+  });
+  const GridSlot& slot = *FindGridSlot(grid.GetId());
+  ASSERT_FALSE(slot.HasFocus);
+  const RECT cell = CellRect(slot, 3, 2);
+  wxUIActionSimulator input;
+  input.MouseMove(grid.ClientToScreen(wxPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2)));
+  for (const int clicks : {1, 2}) {
+    input.MouseClick();
+    ASSERT_TRUE(test::PumpUntil([&] { return ups == clicks; }));
+    EXPECT_TRUE(slot.HasFocus);
+    EXPECT_EQ(wxWindow::FindFocus(), &grid);
+    // Only the second click moves the cursor.
+    EXPECT_EQ(grid.Send(GRM_GETCURSORROW), clicks == 1 ? 1 : 3);
+    EXPECT_EQ(grid.Send(GRM_GETCURSORCOLUMN), clicks == 1 ? 1 : 2);
+  }
+}
+
+TEST_F(GridHostTest, KeypadArrowsWithNumLockOffMoveTheCursor) {
+  GridHost& grid = m_frame->Grid();
+  wxUIActionSimulator input;
+  if (wxGetKeyState(WXK_NUMLOCK)) input.Char(WXK_NUMLOCK);
+  ASSERT_TRUE(test::PumpUntil([] { return !wxGetKeyState(WXK_NUMLOCK); }));
+  input.Char(WXK_NUMPAD_DOWN);
+  input.Char(WXK_NUMPAD_RIGHT);
+  EXPECT_TRUE(test::PumpUntil(
+      [&] { return grid.Send(GRM_GETCURSORROW) == 2 && grid.Send(GRM_GETCURSORCOLUMN) == 2; }));
 }
 
 }  // namespace

@@ -294,7 +294,17 @@ TEST(QlxProjectFileTest, TheWriterRefusesWhatTheReaderRefusesAndKeepsTheFile) {
          via = CVia(5.5, nan, 1.0, via.GetTopLayer(), via.GetBottomLayer(), true);
        },
        "via 0"},
+      {[&](auto&, auto& m) {
+         CVia& via = *m.GetVias().front();
+         via = CVia(5.5, 1.0, inf, via.GetTopLayer(), via.GetBottomLayer(), true);
+       },
+       "via 0"},
       {[&](auto&, auto& m) { m.GetVias().front()->SetLayers(&stray, &m.FindLayerByZ(0)); }, "via 0"},
+      {[&](auto&, auto& m) {
+         CVia& via = *m.GetVias().front();
+         via.SetLayers(via.GetTopLayer(), &stray);
+       },
+       "via 0"},
   };
   const test::TempDir scratch("quor-unwritable-");
   const auto path = scratch.Path() / "kept.qlx";

@@ -6,6 +6,8 @@
 #include <wx/filehistory.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
+#include <wx/treectrl.h>
+#include <wx/uiaction.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +15,7 @@
 #include "ShellFixture.h"
 #include "dialogs/ModalScript.h"
 #include "editor/document/CCrtanjeDoc.h"
+#include "editor/ui/CAboutDlg.h"
 #include "editor/ui/CMainFrame.h"
 #include "editor/ui/CommandIds.h"
 #include "editor/ui/bars/CDlgLayers.h"
@@ -26,22 +29,6 @@ namespace quor::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A wx assertion fails the test instead of waiting in a dialog.
-class AssertionsFail {
- public:
-  AssertionsFail()
-      : m_previous(wxSetAssertHandler(
-            [](const wxString& file, int line, const wxString&, const wxString&, const wxString& message) {
-              ADD_FAILURE_AT(file.utf8_str(), line) << message.utf8_str();
-            })) {}
-  ~AssertionsFail() { wxSetAssertHandler(m_previous); }
-  AssertionsFail(const AssertionsFail&) = delete;
-  AssertionsFail& operator=(const AssertionsFail&) = delete;
-
- private:
-  wxAssertHandler_t m_previous;
-};
 
 class FileCommandsTest : public ShellFixture {
  protected:
@@ -63,7 +50,6 @@ class FileCommandsTest : public ShellFixture {
   }
 
   ModalScript script;
-  AssertionsFail assertions;
 };
 
 TEST_F(FileCommandsTest, AFailedOpenOrACancelledNewLeavesTheOpenProjectOnEveryBar) {
@@ -131,6 +117,48 @@ TEST_F(FileCommandsTest, SaveAsOntoAProjectOpenInAnotherTabIsRefused) {
             std::vector<std::string>{other.string() + " is open in another window. Close it first."});
   EXPECT_EQ(fs::file_size(other), size);
   EXPECT_NE(saving->GetFilename(), wxString(other.string()));
+
+  // The refusal is for other tabs: Save As onto the project's own file saves it.
+  const fs::path own = saving->GetFilename().utf8_string();
+  saving->Modify(true);
+  messages.shown.clear();
+  script.Then(Choose(own));
+  Command(cmd::kFileSaveAs);
+  EXPECT_EQ(messages.shown, std::vector<std::string>{});
+  EXPECT_FALSE(saving->IsModified());
+  EXPECT_EQ(saving->GetFilename(), wxString(own.string()));
+}
+
+// Help > About, then a click on the project tree below its items and "-":
+// the hidden root is no item to collapse (wx stops on it as a programming error).
+TEST_F(FileCommandsTest, MinusOnTheProjectTreesEmptyAreaCollapsesNothing) {
+  CreateMainFrame();
+  ASSERT_TRUE(WaitUntilActive(Open("microstrip.qlx")));
+  script.Then([](wxDialog& about) { about.EndModal(wxID_OK); });
+  CAboutDlg(frame).ShowModal();  // as the application's Help > About shows it
+  ASSERT_EQ(script.titles.size(), 1u);
+  wxTreeCtrl& tree = frame->GetProjectBar()->GetTree().GetTree();
+  const wxSize size = tree.GetClientSize();
+  wxUIActionSimulator input;
+  input.MouseMove(tree.ClientToScreen(wxPoint(size.x / 2, size.y - 5)));
+  input.MouseClick();
+  ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == &tree; }));
+  const int shown = static_cast<int>(tree.GetCount());
+  input.Char('-');
+  input.Char(WXK_NUMPAD_SUBTRACT);
+  input.Char(WXK_LEFT);
+  PumpEvents();
+  EXPECT_EQ(static_cast<int>(tree.GetCount()), shown);
+}
+
+// A project file without layers shows empty layer lists, with nothing selected.
+TEST_F(FileCommandsTest, AProjectWithoutLayersShowsAnEmptyLayerList) {
+  CreateMainFrame();
+  const fs::path hostile = fs::path(QUOR_SOURCE_DIR) / "tests/data/hostile/qlx_grid_straddles_2p53.qlx";
+  wxDocument* document = manager->CreateDocument(hostile.string(), wxDOC_SILENT);
+  ASSERT_TRUE(WaitUntilActive(document));
+  EXPECT_EQ(frame->GetInfoBar()->GetLayerList().GetCount(), 0u);
+  EXPECT_EQ(ShownLayer(), "");
 }
 
 }  // namespace

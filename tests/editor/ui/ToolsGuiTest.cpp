@@ -13,6 +13,7 @@
 
 #include "ToolsGuiFixture.h"
 #include "editor/document/CCrtanjeDoc.h"
+#include "editor/document/SettingsRecord.h"
 #include "editor/grid/GridWndProc.h"
 #include "editor/model/CConductorPolygon.h"
 #include "editor/model/CDielectric.h"
@@ -102,6 +103,27 @@ TEST_F(ToolsGuiTest, RectangleDragAddsOneClosedPolygonInOneUndoStepAndABackDragN
   Drag(Free(0, 0), {Free(0, 0).x + 2, Free(0, 3).y});
   EXPECT_EQ(ActiveLayer().GetShapeCount(), shapes + 1);
   EXPECT_EQ(Document().UndoCount(), undo + 1);
+}
+
+// With a 10 mil grid a line is 10 x 25.4 units, reached from the left or the right.
+TEST_F(ToolsGuiTest, RectanglesMeetingOnAGridLineStoreOneNumberFromEitherSide) {
+  constexpr double kSpacing = 25.4;
+  constexpr double kLine = 10 * kSpacing;
+  SettingsRecord settings;
+  CopyProjectSettings(Document().GetSettings(), settings);
+  settings.GridSpacing = kSpacing;
+  Document().ApplySettings(settings);
+  const double y = 4 * kSpacing;
+  Core().SetZoom(4.0, Pixel(kLine, y), false);
+  ASSERT_GE(Core().UnitsToPixels(kSpacing), 10);
+  const double near = 0.3 * kSpacing;
+  const CConductorPolygon& left =
+      DrawRectangle(Pixel(kLine - 2 * kSpacing, y), Pixel(kLine - near, y - 2 * kSpacing));
+  const CConductorPolygon& right =
+      DrawRectangle(Pixel(kLine + near, y), Pixel(kLine + 2 * kSpacing, y - 2 * kSpacing));
+  ASSERT_NE(&left, &right);
+  EXPECT_EQ(left.GetBBox().right, kLine);
+  EXPECT_EQ(right.GetBBox().left, kLine);
 }
 
 TEST_F(ToolsGuiTest, ThreeClicksAndCCloseATriangleThatCtrlZRemovesWhole) {

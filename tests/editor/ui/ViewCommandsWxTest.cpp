@@ -262,6 +262,21 @@ TEST_F(ViewCommandsWxTest, ZoomStopsAtItsLimitsAndTheGridCheckMarkFollowsTheView
   }
 }
 
+// The first press fits to the area the scroll bars it removes leave free.
+TEST_F(ViewCommandsWxTest, ZoomAllFromAZoomedViewGivesTheSameViewWhenPressedTwice) {
+  Press(WXK_NUMPAD_ADD);
+  Press(WXK_NUMPAD_ADD);
+  ASSERT_GT(core->GetZoom(), 1.0f);
+  const DeviceSize zoomedClient = core->GetClientSize();
+  std::vector<float> fits;
+  for (int press = 0; press < 2; ++press) {
+    Press(WXK_F8, wxMOD_CONTROL);
+    ASSERT_TRUE(PumpUntil([&] { return core->GetZoom() == 1.0f && core->GetClientSize() != zoomedClient; }));
+    fits.push_back(core->GetFitScale());
+  }
+  EXPECT_EQ(fits[0], fits[1]);
+}
+
 // The keypad keys zoom whatever the NumLock state.
 TEST_F(ViewCommandsWxTest, NumpadPlusAndMinusZoomInAndOut) {
   for (int numLock = 0; numLock < 2; ++numLock) {
@@ -273,6 +288,29 @@ TEST_F(ViewCommandsWxTest, NumpadPlusAndMinusZoomInAndOut) {
     EXPECT_LT(core->GetZoom(), start);
     Press(WXK_NUMLOCK);
   }
+}
+
+TEST_F(ViewCommandsWxTest, KeypadArrowsAndDeleteWithNumLockOffActAsTheMainBlocks) {
+  if (wxGetKeyState(WXK_NUMLOCK)) Press(WXK_NUMLOCK);
+  ASSERT_FALSE(wxGetKeyState(WXK_NUMLOCK));
+  CConductorPolygon& square = AddSquare(100, 100, 200);
+  core->AddToSelection(square);
+  const double d = core->PixelsToUnits(10);
+  const struct {
+    int key;
+    double left, bottom;
+  } moves[] = {{WXK_NUMPAD_RIGHT, 100 + d, 100},
+               {WXK_NUMPAD_UP, 100 + d, 100 + d},
+               {WXK_NUMPAD_LEFT, 100, 100 + d},
+               {WXK_NUMPAD_DOWN, 100, 100}};
+  for (const auto& move : moves) {
+    Press(move.key);
+    EXPECT_NEAR(square.GetBBox().left, move.left, 1e-9) << move.key;
+    EXPECT_NEAR(square.GetBBox().bottom, move.bottom, 1e-9) << move.key;
+  }
+  const int before = ObjectCount();
+  Press(WXK_NUMPAD_DELETE);
+  EXPECT_TRUE(PumpUntil([this, before] { return ObjectCount() == before - 1; }));
 }
 
 // The status bar's message pane shows the prompt of what the pointer or the
@@ -287,9 +325,21 @@ TEST_F(ViewCommandsWxTest, HighlightedMenuItemsAndToolbarButtonsShowTheirPrompts
   ASSERT_NE(standard, nullptr);
   frame->Raise();
   wxUIActionSimulator input;
-  const wxRect button = standard->GetToolRect(cmd::kViewZoomIn);
-  input.MouseMove(standard->ClientToScreen(button.GetPosition() + button.GetSize() / 2));
+  const auto hover = [&](int command) {
+    const wxRect button = standard->GetToolRect(command);
+    input.MouseMove(standard->ClientToScreen(button.GetPosition() + button.GetSize() / 2));
+  };
+  hover(cmd::kViewZoomIn);
   EXPECT_TRUE(StatusShows("Zoom In, Shortcut: Numpad +"));
+  // New, Open and Save prompt as their File menu items do.
+  for (const int command : {cmd::kFileNew, cmd::kFileOpen, cmd::kFileSave}) {
+    const wxMenuItem* item = VisibleMenuBar()->FindItem(command);
+    ASSERT_NE(item, nullptr);
+    const wxString menuPrompt = item->GetHelp();
+    ASSERT_FALSE(menuPrompt.empty());
+    hover(command);
+    EXPECT_TRUE(StatusShows(menuPrompt.utf8_string())) << menuPrompt;
+  }
   input.MouseMove(frame->GetStatusBar()->ClientToScreen(wxPoint(5, 5)));
   EXPECT_TRUE(StatusShows("Ready"));
 

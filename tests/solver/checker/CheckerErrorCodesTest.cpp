@@ -94,6 +94,7 @@ TEST_F(CheckerErrorCodesTest, HeaderValuesInTheOrderTheyAreChecked) {
                   {"footprint length 0", [](TestProject& p) { p.length = 0.0; }, 5, {}},
                   {"negative footprint width", [](TestProject& p) { p.width = -1.0; }, 6, {}},
                   {"footprint width within the tolerance", [](TestProject& p) { p.width = 1e-7 * p.length; }, 6, {}},
+                  {"footprint length within the tolerance", [](TestProject& p) { p.length = 1e-7 * p.width; }, 5, {}},
                   {"eleven layers", [](TestProject& p) { p.layerCount = 11; }, 7, {}},
                   {"negative layer count", [](TestProject& p) { p.layerCount = -2; }, 7, {}},
                   // Two faults at once: the one checked first is reported.

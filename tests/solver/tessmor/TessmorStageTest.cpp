@@ -5,9 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <csignal>
+#include <filesystem>
 #include <initializer_list>
 #include <limits>
 #include <optional>
@@ -340,6 +342,38 @@ TEST_F(TessmorStage, AKillDuringTheCommitLeavesTheEarlierSetOrNoDat) {
   EXPECT_EQ(afterRun, withRunning) << "its temporary file stays";
   runOn(2);
   EXPECT_EQ(FolderContents(), stagedBy) << "the file of a run that has ended goes";
+}
+
+// A staged name carrying the id of a live process that this one may not
+// signal (init, to all but root) is a run still going: its file stays.
+TEST_F(TessmorStage, TheStagedFileOfARunThatMayNotBeSignalledStays) {
+  std::string staged;
+  {
+    quor::solver::StagedResultSet set(m_base.string());
+    set.Add(Result("dat").string()) << "ours" << std::flush;
+    for (const std::string& name : FolderContents())
+      if (name.ends_with(".part")) staged = name;
+  }
+  // ".quor-TAG-PID-N.part" with the pid of init.
+  const std::size_t pid = staged.find('-', std::string(".quor-").size()) + 1;
+  ASSERT_NE(pid, 0u) << staged;
+  const std::string initsName = staged.substr(0, pid) + "1" + staged.substr(staged.find('-', pid));
+  const std::filesystem::path initsFile = m_base.parent_path() / initsName;
+  quor::test::WriteFile(initsFile.string(), "a run of init's");
+  // Root may signal anyone: the run then goes as the nobody user, in a folder it may change.
+  std::filesystem::permissions(m_base.parent_path(), std::filesystem::perms::all);
+  const pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+    if (kill(1, 0) == 0 || errno != EPERM) _exit(3);
+    quor::solver::StagedResultSet set(m_base.string());
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) != 0) GTEST_SKIP() << "no process here may not signal init";
+  EXPECT_TRUE(std::filesystem::exists(initsFile));
 }
 
 // A patch without area carries no potential: its column is zero.

@@ -4,18 +4,22 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/uiaction.h>
 
 #include <functional>
 #include <tuple>
 
 #include "GridKeysByHand.h"
 #include "editor/grid/GridHost.h"
+#include "editor/grid/GridLayout.h"
 #include "editor/grid/GridMessages.h"
+#include "editor/grid/GridSlotTable.h"
 #include "editor/grid/GridWndProc.h"
 #include "editor/ui/dxfimport/CDlgImportDxf.h"
 #include "editor/ui/dxfimport/ModalDialogDriver.h"
 #include "platform/win/WindowSystem.h"
 #include "support/RecordingMessageBoxes.h"
+#include "support/WxTestPump.h"
 
 namespace quor::test {
 namespace {
@@ -113,6 +117,32 @@ TEST_F(CDlgImportDxfWxTest, AHeightBeyondADoubleKeepsTheDialogAndItsRows) {
 
 TEST_F(CDlgImportDxfWxTest, TabAndShiftTabLeaveTheGridBothWays) {
   Run([](CDlgImportDxf& dialog) { ExpectTabMovesBetween(dialog.Grid(), *dialog.FindWindow(wxID_CANCEL)); });
+}
+
+TEST_F(CDlgImportDxfWxTest, WithTenLayersTheColumnsFitBesideTheVerticalBar) {
+  values = ImportDxfLayerValues{{"l1", "l2", "l3", "l4", "l5", "l6", "l7", "l8", "l9", "l10"}};
+  Run([](CDlgImportDxf& dialog) {
+    grid::GridHost& grid = dialog.Grid();
+    const grid::GridSlot& slot = *grid::FindGridSlot(grid.GetId());
+    ASSERT_TRUE(grid.GridWindow().ScrollBar(win::SB_VERT).shown);
+    EXPECT_FALSE(grid.GridWindow().ScrollBar(win::SB_HORZ).shown);
+    const grid::RECT z = grid::CellRect(slot, 0, 3);
+    EXPECT_LE(z.right, slot.ClientWidth) << "the Z heading is cut";
+    // A click into a Z cell (the first only takes the focus) keeps "Layer name" in view.
+    int ups = 0;
+    grid.Bind(wxEVT_LEFT_UP, [&](wxMouseEvent& event) {
+      ++ups;
+      event.Skip();
+    });
+    const grid::RECT cell = grid::CellRect(slot, 2, 3);
+    wxUIActionSimulator input;
+    input.MouseMove(grid.ClientToScreen(wxPoint((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2)));
+    input.MouseClick();
+    input.MouseClick();
+    ASSERT_TRUE(PumpUntil([&] { return ups == 2; }));
+    EXPECT_EQ(slot.CursorColumn, 3);
+    EXPECT_EQ(slot.LeftColumn, 1);
+  });
 }
 
 }  // namespace

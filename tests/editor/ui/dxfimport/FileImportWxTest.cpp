@@ -146,12 +146,21 @@ TEST_F(FileImportWxTest, TheDialogsRowsBecomeTheNewProjectsLayers) {
   EXPECT_DOUBLE_EQ(length, 100 * 2.54);
 }
 
-TEST_F(FileImportWxTest, CancelOpensNothingAndAnUpperCaseExtensionIsRefused) {
+TEST_F(FileImportWxTest, CancelOpensOnlyAnEarlierProjectAndAnUpperCaseExtensionIsRefused) {
   const std::string path = Write("board.dxf");
-  WhenDialogShows<CDlgImportDxf>([](CDlgImportDxf& dialog) { Press(dialog, wxEVT_BUTTON, wxID_CANCEL); });
+  const auto cancel = [](CDlgImportDxf& dialog) { Press(dialog, wxEVT_BUTTON, wxID_CANCEL); };
+  WhenDialogShows<CDlgImportDxf>(cancel);
   ImportDxfFile(path, nullptr, *manager, messages);
   EXPECT_TRUE(manager->GetDocumentsVector().empty());
   EXPECT_FALSE(fs::exists(directory / "board.qlx"));
+  EXPECT_TRUE(messages.shown.empty());
+
+  const fs::path earlier = directory / "board.qlx";
+  fs::copy_file(fs::path(QUOR_SOURCE_DIR) / "examples" / "microstrip.qlx", earlier);
+  WhenDialogShows<CDlgImportDxf>(cancel);
+  ImportDxfFile(path, nullptr, *manager, messages);
+  ASSERT_EQ(manager->GetDocumentsVector().size(), 1u);
+  EXPECT_EQ(fs::path(manager->GetDocumentsVector().front()->GetFilename().utf8_string()), earlier);
   EXPECT_TRUE(messages.shown.empty());
 
   ImportDxfFile(Write("board.DXF"), nullptr, *manager, messages);

@@ -212,7 +212,8 @@ TEST(ImportDxfRows, ChecksEachRowThenTheHeights) {
   EXPECT_EQ(Check({{"a", "1", "0"}, {"b", "1", "0.0"}}, values), "Two layers cannot be on the same height");
   EXPECT_EQ(Check({{"a", "1", "0.1"}, {"b", "1", "0.2"}}, values), "One layer must have z=0");
   EXPECT_EQ(Check({}, values), "One layer must have z=0");
-  EXPECT_EQ(Check({{"a", "abc", "1"}}, values), "Substrate relative permittivity is less or equal 0");
+  for (const char* er : {"abc", "0", "-1"})
+    EXPECT_EQ(Check({{"a", er, "1"}}, values), "Substrate relative permittivity is less or equal 0") << er;
   EXPECT_EQ(Check({{"a", "", "1"}}, values), "Please fill all fields");
   EXPECT_EQ(Check({{"", "1", "0"}}, values), "Please fill all fields");
   EXPECT_EQ(Check({{"a", "abc", "-1"}}, values), "Height is less than zero");

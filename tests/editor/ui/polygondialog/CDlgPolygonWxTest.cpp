@@ -8,6 +8,8 @@
 #include <wx/uiaction.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "DocumentBuilders.h"
 #include "GridKeysByHand.h"
@@ -158,6 +160,31 @@ TEST_F(CDlgPolygonWxTest, ACellTypedWithoutANumberIsRefusedWhereItStands) {
                                       "Please enter a positive integer"}));
   EXPECT_DOUBLE_EQ(triangle.GetNodes().GetAt(1)->y, 0.0);
   EXPECT_EQ(triangle.conductorIndex, 0u);
+}
+
+// The refused cell is the one the cursor goes to: in the last node row, on
+// OK too, and the y of a row added below the nodes.
+TEST_F(CDlgPolygonWxTest, TheCursorGoesToTheCellWithoutANumberInTheLastAndAnAddedRow) {
+  CConductorPolygon& triangle = AddTriangle();
+  std::vector<std::pair<int, int>> cursors;
+  RunAndAct(triangle, [&](CDlgPolygon& dialog) {
+    grid::GridHost& nodes = dialog.Grid();
+    const auto refusedAt = [&](const std::function<void()>& act) {
+      const std::size_t shown = services.messages.shown.size();
+      act();
+      ASSERT_TRUE(PumpUntil([&] { return services.messages.shown.size() == shown + 1; }));
+      cursors.emplace_back(static_cast<int>(nodes.Send(grid::GRM_GETCURSORROW)),
+                           static_cast<int>(nodes.Send(grid::GRM_GETCURSORCOLUMN)));
+    };
+    refusedAt([&] { EditCell(dialog, 3, 1, "abc"); });
+    nodes.Send(grid::GRM_MOVECURSOR, 1, 2);
+    refusedAt([&] { Press(dialog, wxID_OK); });
+    EditCell(dialog, 3, 1, "5");
+    grid::test::SetGridCell(nodes, 4, 1, "1");
+    refusedAt([&] { EditCell(dialog, 4, 2, "abc"); });
+  });
+  EXPECT_EQ(cursors, (std::vector<std::pair<int, int>>{{3, 1}, {3, 1}, {4, 2}}));
+  EXPECT_EQ(triangle.GetNodes().GetCount(), 3);
 }
 
 TEST_F(CDlgPolygonWxTest, CancelPutsThePolygonBack) {

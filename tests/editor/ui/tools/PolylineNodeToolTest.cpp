@@ -117,6 +117,30 @@ TEST_F(PolylineNodeToolTest, SaveMidDragEndsTheDragSoTheFileHoldsTheProject) {
       << "the file holds another polygon than the project";
 }
 
+// A change from a dialog while a node drag is held puts the drag back first:
+// the dialog's step is its own, and the release files nothing and says nothing.
+TEST_F(PolylineNodeToolTest, ADialogChangeDuringANodeDragPutsTheDragBackFirst) {
+  document->cancelHeldGestures = [this] { tools.CancelHeldGesture(toolView, true); };
+  const std::vector<Point3> before = Nodes(Square());
+  const std::size_t undo = document->UndoCount();
+  Click(GridPixel(2, 1));
+  tools.Run(toolView, [](CTool& tool, ToolView& window) {
+    tool.OnLButtonDown(window, MK_LBUTTON, GridPixel(1, 1));
+    tool.OnMouseMove(window, MK_LBUTTON, GridPixel(2, 0));
+  });
+  ASSERT_NE(Nodes(Square()), before);
+  document->BeginDialogChange();
+  Square().conductorIndex = 3;
+  document->FinishDialogChange(UpdateHint::HintPolygonEdited);
+  EXPECT_EQ(Nodes(Square()), before);
+  Tool().OnLButtonUp(toolView, 0, GridPixel(2, 0));
+  EXPECT_EQ(services.messages.shown, std::vector<std::string>{});
+  EXPECT_EQ(document->UndoCount(), undo + 1);
+  document->Undo();
+  EXPECT_EQ(Nodes(Square()), before);
+  EXPECT_EQ(Square().conductorIndex, 0u);
+}
+
 TEST_F(PolylineNodeToolTest, RubberBandPicksTheNodesInside) {
   Drag(Offset(GridPixel(2, 4), 0, 0), Offset(GridPixel(4, 2), 0, 0));
   EXPECT_EQ(tools.PolylineNode().GetPickedCount(), 1);

@@ -125,6 +125,18 @@ TEST_F(ViewOperationsTest, ResizesAndMovesKeepEveryCoordinateFinite) {
   };
   unchanged([&] { view->ResizeSelection({0, 0, 100.0}, {1e300, 1e300, 100.0}, {1, 1, 100.0}); });
   unchanged([&] { view->GetSelection().Offset({0.0, 1.7e308, 0.0}); });
+
+  // A via's centre stays finite in y as in x.
+  CVia& via = AddVia(1.7e308, 1.7e308, 100.0);
+  view->GetSelection().Clear();
+  view->AddToSelection(via);
+  const std::size_t undo = document->UndoCount();
+  for (const Point3& delta : {Point3{1.7e308, 0.0, 0.0}, Point3{0.0, 1.7e308, 0.0}}) {
+    view->GetSelection().Offset(delta);
+    EXPECT_EQ(via.GetX(), 1.7e308);
+    EXPECT_EQ(via.GetY(), 1.7e308);
+  }
+  EXPECT_EQ(document->UndoCount(), undo);
 }
 
 TEST_F(ViewOperationsTest, ResizeScalesTheFirstSelectedPolygonInOneUndoStep) {
