@@ -239,7 +239,7 @@ void ProjectTreeLogic::OnSelChanged(Item item) {
     case Kind::Layer: {
       const double z = std::get<CLayer*>(object)->GetZ();
       m_view->SetActiveLayer(z);
-      m_frame.BroadcastHint(Hint::ActiveLayer(z));
+      m_frame.BroadcastHint(Hint::ActiveLayer(z), *m_document);
       break;
     }
     case Kind::None:

@@ -92,7 +92,7 @@ int MonkeyHost::GetToolCommandId() const {
 
 void MonkeyHost::BroadcastHint(const Hint& hint) {
   FakeViewHost::BroadcastHint(hint);
-  m_editor.services.frame.BroadcastHint(hint);
+  m_editor.services.frame.BroadcastHint(hint, m_editor.Document());
 }
 
 bool MonkeyHost::RunPolygonDialog(CConductorPolygon& polygon, double z, bool newPolygon) {
@@ -257,14 +257,14 @@ void MonkeyEditor::Show() {
   m_document->cancelHeldGestures = [this] {
     Guarded([this] { m_tools->CancelHeldGesture(*m_toolView, mouseHeld); });
   };
-  services.frame.BroadcastHint(Hint::ViewActivated(&barView));
+  services.frame.BroadcastHint(Hint::ViewActivated(&barView), *m_document);
   m_core->OnActivateView(true);
 }
 
 void MonkeyEditor::Close() {
   if (m_document == nullptr) return;
   m_core->OnActivateView(false);
-  services.frame.BroadcastHint(UpdateHint::HintViewDeactivated);
+  services.frame.BroadcastHint(UpdateHint::HintViewDeactivated, *m_document);
   m_tools.reset();
   m_toolView.reset();
   m_core.reset();
