@@ -12,15 +12,18 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "ViewFixture.h"
 #include "dialogs/ModalScript.h"
 #include "editor/document/CCrtanjeDoc.h"
 #include "editor/grid/GridWndProc.h"
 #include "editor/model/CStructure.h"
+#include "editor/model/CVia.h"
 #include "editor/ui/CCrtanjeView.h"
 #include "editor/ui/CMainFrame.h"
 #include "editor/ui/CommandIds.h"
+#include "editor/ui/ViewCanvas.h"
 #include "editor/ui/bars/CDlgLayers.h"
 #include "editor/ui/bars/LayerComboBox.h"
 #include "editor/ui/dialogs/ConductorIndexValue.h"
@@ -58,7 +61,7 @@ class ProjectsApartWxTest : public ViewFixture {
   void ExpectEveryBarShows(const CCrtanjeDoc& document) const {
     PumpEvents();
     ExpectBarsShow(document.GetModel());
-    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(1).utf8_string(), document.FootprintStatusText());
+    EXPECT_EQ(FootprintPane(), document.FootprintStatusText());
   }
   // Double-clicks the name of the layer in the Layers window.
   void DoubleClickLayer(const std::string& name) const {
@@ -78,6 +81,8 @@ class ProjectsApartWxTest : public ViewFixture {
   void Choose(const CShape& object) const {
     ASSERT_TRUE(ViewFixture::Choose("Polygon " + std::to_string(object.id)));
   }
+
+  std::string FootprintPane() const { return frame->GetStatusBar()->GetStatusText(1).utf8_string(); }
 
   ModalScript script;
 };
@@ -173,6 +178,54 @@ TEST_F(ProjectsApartWxTest, ADialogConfirmedBehindAnotherActiveProjectChangesIts
   }
   Activate(first);
   ExpectEveryBarShows(first);
+}
+
+// A project that fails to open, or is never made, takes nothing from the
+// status bar of the project that stays active; the message pane drops the
+// description of a via that went with its layer.
+TEST_F(ProjectsApartWxTest, TheStatusBarKeepsToTheActiveProjectsObjects) {
+  CCrtanjeView* view = OpenCopy(QUOR_SOURCE_DIR "/examples/coupled_lines.qlx");
+  ASSERT_NE(view, nullptr);
+  CCrtanjeDoc& document = Document(*view);
+  const std::string footprint = document.FootprintStatusText();
+  EXPECT_EQ(FootprintPane(), footprint);
+
+  script.Then([](wxDialog& prompt) { prompt.EndModal(wxID_CANCEL); });
+  const std::pair<const char*, std::function<void()>> attempts[] = {
+      {"a second start with a missing file",
+       [&] { frame->OnOpenFileAtom((directory / "missing.qlx").string()); }},
+      {"File > New cancelled", [&] { Command(cmd::kFileNew); }},
+  };
+  for (const auto& [attempt, run] : attempts) {
+    run();
+    ASSERT_TRUE(PumpUntil([&] { return manager->GetDocumentsVector().size() == 1; })) << attempt;
+    PumpEvents();
+    EXPECT_TRUE(IsActive(&document)) << attempt;
+    EXPECT_EQ(FootprintPane(), footprint) << attempt;
+  }
+  EXPECT_EQ(script.titles, std::vector<std::string>{"New Project"});
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].rfind("File error", 0), 0u) << messages.shown[0];
+
+  // The pointer over a via of FR-4 describes it; FR-4 deleted, the via is gone.
+  const auto& vias = document.GetModel().GetVias();
+  const auto via = std::find_if(vias.begin(), vias.end(), [](const auto& candidate) {
+    return candidate->GetTopLayer()->GetName() == "FR-4" || candidate->GetBottomLayer()->GetName() == "FR-4";
+  });
+  ASSERT_NE(via, vias.end());
+  const std::string description = (*via)->GetDescription(document.GetSettings());
+  const DevicePoint centre = view->GetCore()->WorldToScreen({(*via)->GetX(), (*via)->GetY()});
+  frame->Raise();
+  wxUIActionSimulator input;
+  input.MouseMove(view->GetCanvas()->ClientToScreen({centre.x, centre.y}));
+  ASSERT_TRUE(StatusShows(description));
+  ASSERT_TRUE(ViewFixture::Choose("FR-4"));
+  script.ThenAnswer(wxID_YES);
+  const int layers = document.GetModel().GetLayerCount();
+  input.KeyDown(WXK_DELETE);
+  EXPECT_TRUE(PumpUntil([&] { return document.GetModel().GetLayerCount() == layers - 1; }));
+  input.KeyUp(WXK_DELETE);
+  EXPECT_TRUE(StatusShows("Ready"));
 }
 
 }  // namespace
