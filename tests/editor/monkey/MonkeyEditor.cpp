@@ -242,7 +242,8 @@ void MonkeyEditor::Relay(const HintRecord& record) {
     if (m_core != nullptr) m_core->OnUpdate(record.sent);
     return;
   }
-  // In the main frame's order of its bars.
+  // Only the project the bars show, in the main frame's order of its bars.
+  if (!m_barProject.Admits(record.sent, *record.from)) return;
   layersLogic.OnHint(record.sent);
   treeLogic.OnHint(record.sent);
   infoLogic.OnHint(record.sent);
