@@ -135,7 +135,7 @@ bool CCrtanjeDoc::SaveAs() {
 }
 
 bool CCrtanjeDoc::OnCloseDocument() {
-  Services().frame.SetStatusText("");
+  Services().frame.SetStatusText("", *this);
   // The viewer and the text windows of this project end with it.
   TerminatePrograms();
   return wxDocument::OnCloseDocument();

@@ -132,12 +132,16 @@ double ProjectDocument::GetFootprintDiagonal() const {
   return std::sqrt(length * length + width * width);
 }
 
-void ProjectDocument::UpdateFootprintStatus() {
+std::string ProjectDocument::FootprintStatusText() const {
   double length = 0.0;
   double width = 0.0;
   GetFootprintSize(length, width);
-  Services().frame.SetStatusText(FormatDouble(ToDisplayUnits(length), 4) + " x " +
-                                 FormatDouble(ToDisplayUnits(width), 4) + " " + GetUnitName());
+  return FormatDouble(ToDisplayUnits(length), 4) + " x " + FormatDouble(ToDisplayUnits(width), 4) + " " +
+         GetUnitName();
+}
+
+void ProjectDocument::UpdateFootprintStatus() {
+  Services().frame.SetStatusText(FootprintStatusText(), *this);
 }
 
 void ProjectDocument::OnSettings() {
@@ -157,7 +161,7 @@ void ProjectDocument::ApplySettings(const SettingsRecord& record) {
 
 void ProjectDocument::NotifyViews(const Hint& hint) {
   UpdateProjectViews(hint);
-  Services().frame.BroadcastHint(hint);
+  Services().frame.BroadcastHint(hint, *this);
 }
 
 void ProjectDocument::SetModifiedAndUpdate(const Hint& hint) {

@@ -86,6 +86,8 @@ class ProjectDocument {
   void SetFrequencyUnitFromMultiplier(std::int32_t multiplier);
   void GetFootprintSize(double& length, double& width) const;
   double GetFootprintDiagonal() const;
+  // "<length> x <width> <unit>", as the status bar shows it.
+  std::string FootprintStatusText() const;
   void UpdateFootprintStatus();
   void OnSettings();
   // Takes the document's nine values from an accepted Settings sheet.

@@ -3,6 +3,7 @@
 #include <wx/filehistory.h>
 #include <wx/menu.h>
 
+#include "editor/document/ProjectDocument.h"
 #include "editor/ui/CMainFrame.h"
 #include "editor/ui/MenuBars.h"
 #include "editor/ui/bars/ActivatedViewHint.h"
@@ -11,7 +12,8 @@ namespace quor {
 
 CChildFrame::CChildFrame(wxDocument* document, wxView* view, CMainFrame* mainFrame)
     : wxDocMDIChildFrame(document, view, mainFrame, wxID_ANY, document->GetUserReadableName()),
-      m_mainFrame(*mainFrame) {
+      m_mainFrame(*mainFrame),
+      m_project(dynamic_cast<const ProjectDocument&>(*document)) {
   wxFileHistory& history = *document->GetDocumentManager()->GetFileHistory();
   SetMenuBar(CreateMenuBar(MenuResource::Project, history));
   m_recentFiles = static_cast<wxMenu*>(history.GetMenus().GetLast()->GetData());
@@ -38,7 +40,7 @@ void CChildFrame::ForgetView() {
   // when it is the active tab for the moment.
   if (!m_projectShown || m_viewForgotten || m_mainFrame.GetActiveChild() != this) return;
   m_viewForgotten = true;
-  m_mainFrame.BroadcastHint(UpdateHint::HintViewDeactivated);
+  m_mainFrame.BroadcastHint(UpdateHint::HintViewDeactivated, m_project);
   m_mainFrame.UpdateFrameTitle(nullptr);
 }
 
@@ -60,11 +62,11 @@ void CChildFrame::OnMDIActivate(wxActivateEvent& event) {
   // What the pointer showed over the previous project is no longer there.
   m_mainFrame.DoGiveHelp(wxString(), false);
   if (event.GetActive()) {
-    m_mainFrame.BroadcastHint(ActivatedViewHint(view));
+    m_mainFrame.BroadcastHint(ActivatedViewHint(view), m_project);
     m_mainFrame.UpdateFrameTitle(GetDocument());
     return;
   }
-  m_mainFrame.BroadcastHint(UpdateHint::HintViewDeactivated);
+  m_mainFrame.BroadcastHint(UpdateHint::HintViewDeactivated, m_project);
   m_mainFrame.UpdateFrameTitle(nullptr);
 }
 

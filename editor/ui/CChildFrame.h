@@ -10,6 +10,7 @@ class wxMenu;
 namespace quor {
 
 class CMainFrame;
+class ProjectDocument;
 
 class CChildFrame : public wxDocMDIChildFrame {
  public:
@@ -32,6 +33,8 @@ class CChildFrame : public wxDocMDIChildFrame {
   void OnMDIActivate(wxActivateEvent& event);
 
   CMainFrame& m_mainFrame;
+  // The bars tell this project's hints from another's by its address.
+  const ProjectDocument& m_project;
   wxMenu* m_recentFiles = nullptr;  // owned by the menu bar
   bool m_projectShown = false;
   bool m_viewForgotten = false;

@@ -208,7 +208,7 @@ void CCrtanjeView::OnContextMenu(DevicePoint point) {
 }
 
 void CCrtanjeView::BroadcastHint(const Hint& hint) {
-  Services().frame.BroadcastHint(hint);
+  Services().frame.BroadcastHint(hint, GetProjectDocument());
 }
 
 }  // namespace quor

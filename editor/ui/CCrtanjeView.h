@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "editor/ui/CursorArt.h"
 #include "editor/ui/bars/BarView.h"
@@ -97,6 +98,7 @@ class CCrtanjeView : public wxView, public BarView, public ViewHost, public Tool
   void CancelToolForUndo() override;
   void DrawToolOverlay(DrawContext& dc) override;
   void BroadcastHint(const Hint& hint) override;
+  void ForgetObjectMessage() override;
   void ToolKeyDown(unsigned key, int repeat, unsigned flags) override;
   void SetSelectTool() override;
   int GetToolCommandId() const override;
@@ -135,6 +137,8 @@ class CCrtanjeView : public wxView, public BarView, public ViewHost, public Tool
   ViewTools m_tools;
   int m_toolCursor = system_cursor::IDC_ARROW;
   CMainFrame* m_mainFrame = nullptr;
+  // What this view last wrote into the message pane.
+  std::string m_message;
   ViewCanvas* m_canvas = nullptr;  // owned by the child frame
   // The window's metrics, fixed for its life.
   int m_logPixelsX = 0;

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "editor/document/ProgramName.h"
+#include "editor/document/ProjectDocument.h"
 #include "editor/model/CShape.h"
 #include "editor/ui/Accelerators.h"
 #include "editor/ui/CChildFrame.h"
@@ -232,20 +233,27 @@ void CMainFrame::OnInternalIdle() {
   m_justInserted = true;
 }
 
-void CMainFrame::BroadcastHint(const Hint& hint) {
+void CMainFrame::BroadcastHint(const Hint& hint, const ProjectDocument& from) {
+  if (!m_barProject.Admits(hint, from)) return;
   for (std::size_t slot = 0; slot < m_hintReceivers.size(); ++slot) {
     BarHintReceiver* receiver = m_hintReceivers[slot];
     if (receiver == nullptr) continue;
     if (slot == std::size_t(HintSlot::LayersWindow) && !m_bShowLayers) continue;
     receiver->OnHint(hint);
   }
+  if (hint == UpdateHint::HintViewActivated) ShowFootprint(from.FootprintStatusText());
+  if (hint == UpdateHint::HintViewDeactivated) ShowFootprint("");
 }
 
 void CMainFrame::SetHintReceiver(HintSlot slot, BarHintReceiver* receiver) {
   m_hintReceivers[std::size_t(slot)] = receiver;
 }
 
-void CMainFrame::SetStatusText(const std::string& text) {
+void CMainFrame::SetStatusText(const std::string& text, const ProjectDocument& from) {
+  if (m_barProject.Shows(from)) ShowFootprint(text);
+}
+
+void CMainFrame::ShowFootprint(const std::string& text) {
   const wxString shown = wxString::FromUTF8(text);
   if (wxStatusBar* bar = GetStatusBar()) {
     // The pane grows to its text ("1000 x 500" and longer), with the

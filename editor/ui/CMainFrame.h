@@ -16,6 +16,7 @@
 #include "editor/document/MainFrameLink.h"
 #include "editor/ui/BarHintReceiver.h"
 #include "editor/ui/PlacementKeeper.h"
+#include "editor/ui/bars/BarProject.h"
 
 class wxAuiToolBar;
 
@@ -38,9 +39,10 @@ class CMainFrame : public wxDocMDIParentFrame, public MainFrameLink {
   // message) when the frame cannot be used.
   bool OnCreate();
 
-  void BroadcastHint(const Hint& hint) override;
-  // Pane 1: the active document's footprint size.
-  void SetStatusText(const std::string& text) override;
+  // To the bars while they show `from`.
+  void BroadcastHint(const Hint& hint, const ProjectDocument& from) override;
+  // Pane 1: the footprint size of the project the bars show; empty with none.
+  void SetStatusText(const std::string& text, const ProjectDocument& from) override;
   using wxDocMDIParentFrame::SetStatusText;
   // Pane 0: the prompt of the highlighted menu item or toolbar button, else "Ready".
   void DoGiveHelp(const wxString& text, bool show) override;
@@ -81,6 +83,7 @@ class CMainFrame : public wxDocMDIParentFrame, public MainFrameLink {
   void DestroyLayersWindow();
   void ShowProjectBar(bool show);
   void ApplyPlacement();
+  void ShowFootprint(const std::string& text);
   wxWindow* BarOfCommand(int id) const;
   // A project's tab that is not shown yet: its project is still read or made.
   bool HasUnshownProjectTab() const;
@@ -111,6 +114,7 @@ class CMainFrame : public wxDocMDIParentFrame, public MainFrameLink {
   CDlgLayers* m_pLayersWnd = nullptr;  // owned by wx while shown
   std::array<BarHintReceiver*, 3> m_hintReceivers{};
   PlacementKeeper m_placement{*this};
+  BarProject m_barProject;
   int m_clipboardCount = 0;
   std::vector<ClipboardObject> m_clipboardObjects;
 

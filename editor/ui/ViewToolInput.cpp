@@ -2,6 +2,7 @@
 // current tool, the tool commands and their check marks, and what the tools
 // ask of the window (exclusive-or drawing, cursors, the status text).
 #include <wx/docview.h>
+#include <wx/statusbr.h>
 
 #include "editor/document/DocumentCommands.h"
 #include "editor/ui/ArtBitmaps.h"
@@ -119,6 +120,14 @@ void CCrtanjeView::SetCursor(int cursorId) {
 
 void CCrtanjeView::SetMessageText(const std::string& text) {
   m_mainFrame->SetStatusText(wxString::FromUTF8(text), 0);
+  m_message = text;
+}
+
+void CCrtanjeView::ForgetObjectMessage() {
+  // Only this view's own text: the pane may be another project's by now.
+  const wxStatusBar* bar = m_mainFrame->GetStatusBar();
+  if (bar == nullptr || bar->GetStatusText(0).utf8_string() != m_message) return;
+  m_mainFrame->DoGiveHelp(wxString(), false);
 }
 
 void CCrtanjeView::OnProperties() {

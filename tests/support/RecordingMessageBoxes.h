@@ -2,6 +2,7 @@
 // with `answer`.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,13 @@ class RecordingMessageBoxes : public MessageBoxes {
 
   std::vector<std::string> shown;
   bool answer = true;
+  // What happens while a question is open, as events do under a modal box.
+  std::function<void()> meanwhile;
 
  private:
   bool Ask(const std::string& text) {
     shown.push_back(text);
+    if (meanwhile) meanwhile();
     return answer;
   }
 };

@@ -74,12 +74,15 @@ void LayersWindowLogic::OnCellClick(int row, int column) {
       m_controls.SetCell(row, column, "", locked ? kLockedImage : kUnlockedImage);
       break;
     }
-    case kColourColumn:
-      if (const auto colour = m_controls.PickColour(Document()->GetLayerColor(z))) {
-        Document()->SetLayerColor(z, *colour);
-        m_controls.RedrawRow(row);
+    case kColourColumn: {
+      // The colour dialog is modal: another project may become the one shown meanwhile.
+      ProjectDocument& document = *Document();
+      if (const auto colour = m_controls.PickColour(document.GetLayerColor(z))) {
+        document.SetLayerColor(z, *colour);
+        if (Document() == &document) m_controls.RedrawRow(row);
       }
       break;
+    }
     default:
       break;
   }
@@ -107,9 +110,13 @@ void LayersWindowLogic::Delete() {
   // Without a selected row there is no layer to delete.
   const CLayer* layer = m_controls.RowLayer(m_controls.FirstSelectedRow());
   if (layer == nullptr || Document() == nullptr) return;
+  // Taken before the question: while it is open another project may become
+  // the one this window shows.
+  ProjectDocument& document = *Document();
+  const double z = layer->GetZ();
   if (!m_prompts.AskYesNo("Do you realy want to delete selected layer?")) return;
   try {
-    GetDocument().DeleteLayer(layer->GetZ());
+    document.DeleteLayer(z);
   } catch (const TextError& error) {
     m_prompts.ShowMessage(error.Text());
   }

@@ -239,7 +239,7 @@ void ProjectTreeLogic::OnSelChanged(Item item) {
     case Kind::Layer: {
       const double z = std::get<CLayer*>(object)->GetZ();
       m_view->SetActiveLayer(z);
-      m_frame.BroadcastHint(Hint::ActiveLayer(z));
+      m_frame.BroadcastHint(Hint::ActiveLayer(z), *m_document);
       break;
     }
     case Kind::None:
@@ -293,9 +293,13 @@ void ProjectTreeLogic::OnDeleteKey() {
 void ProjectTreeLogic::LayerDelete() {
   const Item item = m_tree.GetSelection();
   if (m_document == nullptr || KindOf(item) != Kind::Layer) return;
+  // Taken before the question: while it is open another project may become
+  // the one this tree shows.
+  ProjectDocument& document = *m_document;
+  const double z = std::get<CLayer*>(m_tree.GetObject(item))->GetZ();
   if (!m_prompts.AskYesNo("Do you realy want to delete selected layer?")) return;
   try {
-    m_document->DeleteLayer(std::get<CLayer*>(m_tree.GetObject(item))->GetZ());
+    document.DeleteLayer(z);
   } catch (const TextError& error) {
     m_prompts.ShowMessage(error.Text());
   }

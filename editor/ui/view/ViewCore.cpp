@@ -104,6 +104,7 @@ void ViewCore::OnUpdate(const Hint& hint) {
       ClearSelection();
       Repaint();
       m_host.CancelTool();
+      m_host.ForgetObjectMessage();
       break;
   }
   KeepActiveLayer();
@@ -112,6 +113,7 @@ void ViewCore::OnUpdate(const Hint& hint) {
 void ViewCore::OnBeforeLayerDelete(const HintLayerObjects& record) {
   ClearSelection();
   m_host.CancelTool();
+  m_host.ForgetObjectMessage();
   Repaint();
   // The layer still exists: the one below it takes over as the active layer.
   const double z = record.layer->GetZ();

@@ -71,6 +71,9 @@ class ViewHost {
 
   // To the main frame's bars only (the active layer).
   virtual void BroadcastHint(const Hint& hint) = 0;
+  // A change may have taken objects away: the message pane must not go on
+  // describing one of them.
+  virtual void ForgetObjectMessage() = 0;
 };
 
 }  // namespace quor

@@ -65,13 +65,15 @@ struct HintRecord {
   To to;
   UpdateHint hint;
   Hint sent;
+  // The project a hint to the frame came from.
+  const ProjectDocument* from = nullptr;
 };
 
 // Records hints; a payload record lives only while its hint is delivered, so
 // tests that read one do it in `inspect`.
 struct HintLog {
-  void Record(HintRecord::To to, const Hint& hint) {
-    hints.push_back({to, hint.Code(), hint});
+  void Record(HintRecord::To to, const Hint& hint, const ProjectDocument* from = nullptr) {
+    hints.push_back({to, hint.Code(), hint, from});
     if (inspect) inspect(hints.back());
   }
   std::vector<HintRecord> hints;
@@ -81,8 +83,10 @@ struct HintLog {
 class RecordingFrame : public MainFrameLink {
  public:
   explicit RecordingFrame(HintLog& log) : m_log(log) {}
-  void BroadcastHint(const Hint& hint) override { m_log.Record(HintRecord::To::Frame, hint); }
-  void SetStatusText(const std::string& text) override { statusText = text; }
+  void BroadcastHint(const Hint& hint, const ProjectDocument& from) override {
+    m_log.Record(HintRecord::To::Frame, hint, &from);
+  }
+  void SetStatusText(const std::string& text, const ProjectDocument&) override { statusText = text; }
   std::string statusText = "unset";
 
  private:

@@ -92,7 +92,7 @@ int MonkeyHost::GetToolCommandId() const {
 
 void MonkeyHost::BroadcastHint(const Hint& hint) {
   FakeViewHost::BroadcastHint(hint);
-  m_editor.services.frame.BroadcastHint(hint);
+  m_editor.services.frame.BroadcastHint(hint, m_editor.Document());
 }
 
 bool MonkeyHost::RunPolygonDialog(CConductorPolygon& polygon, double z, bool newPolygon) {
@@ -242,7 +242,8 @@ void MonkeyEditor::Relay(const HintRecord& record) {
     if (m_core != nullptr) m_core->OnUpdate(record.sent);
     return;
   }
-  // In the main frame's order of its bars.
+  // Only the project the bars show, in the main frame's order of its bars.
+  if (!m_barProject.Admits(record.sent, *record.from)) return;
   layersLogic.OnHint(record.sent);
   treeLogic.OnHint(record.sent);
   infoLogic.OnHint(record.sent);
@@ -257,14 +258,14 @@ void MonkeyEditor::Show() {
   m_document->cancelHeldGestures = [this] {
     Guarded([this] { m_tools->CancelHeldGesture(*m_toolView, mouseHeld); });
   };
-  services.frame.BroadcastHint(Hint::ViewActivated(&barView));
+  services.frame.BroadcastHint(Hint::ViewActivated(&barView), *m_document);
   m_core->OnActivateView(true);
 }
 
 void MonkeyEditor::Close() {
   if (m_document == nullptr) return;
   m_core->OnActivateView(false);
-  services.frame.BroadcastHint(UpdateHint::HintViewDeactivated);
+  services.frame.BroadcastHint(UpdateHint::HintViewDeactivated, *m_document);
   m_tools.reset();
   m_toolView.reset();
   m_core.reset();

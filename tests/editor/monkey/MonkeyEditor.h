@@ -19,6 +19,7 @@
 #include "ComputeTestDoubles.h"
 #include "DocumentTestDoubles.h"
 #include "ToolTestView.h"
+#include "editor/ui/bars/BarProject.h"
 #include "editor/ui/bars/InfoBarLogic.h"
 #include "editor/ui/bars/LayersWindowLogic.h"
 #include "editor/ui/bars/ProjectTreeLogic.h"
@@ -152,6 +153,7 @@ class MonkeyEditor {
                   const std::type_identity_t<std::function<std::optional<CheckFailure>(Values&)>>& edit);
 
   std::filesystem::path m_path;
+  BarProject m_barProject;
   std::unique_ptr<FakeProjectDocument> m_document;
   std::unique_ptr<ViewCore> m_core;
   std::unique_ptr<FakeToolView> m_toolView;

@@ -12,6 +12,8 @@
 #include "editor/ui/CMainFrame.h"
 #include "editor/ui/CommandIds.h"
 #include "editor/ui/WindowPlacement.h"
+#include "editor/ui/bars/CDlgLayers.h"
+#include "editor/ui/bars/CDlgProjectTree.h"
 #include "editor/ui/bars/CInfoBar.h"
 #include "editor/ui/bars/CProjectBar.h"
 #include "platform/profile/FileProfile.h"
@@ -58,7 +60,7 @@ TEST_F(MainFrameTest, OpeningASampleShowsItsWindowAndTheProjectMenu) {
   EXPECT_EQ(frame->GetTitle(), "QUOR - microstrip.qlx");
   EXPECT_TRUE(IsCommandEnabled(cmd::kFileClose));
 
-  frame->SetStatusText(std::string("1000 x 500"));
+  frame->SetStatusText(std::string("1000 x 500"), *document);
   EXPECT_TRUE(PumpUntilScreenSettles(frame->GetScreenRect()));
   const std::filesystem::path shots = std::filesystem::path(QUOR_BIN_DIR).parent_path() / "screenshots";
   std::filesystem::create_directories(shots);
@@ -88,33 +90,36 @@ TEST_F(MainFrameTest, BarsHearHintsInTheirOrderAndTheLayersWindowOnlyWhileShown)
   RecordingBar info("info", log);
   CreateMainFrame();
   ASSERT_TRUE(frame->IsShowLayers());
+  CCrtanjeDoc* document = Open("microstrip.qlx");
+  ASSERT_NE(document, nullptr);
+  ASSERT_TRUE(WaitUntilActive(document));
+  info.PassOnTo(frame->GetInfoBar());
+  tree.PassOnTo(&frame->GetProjectBar()->GetTree());
+  layers.PassOnTo(frame->GetLayersWindow());
   frame->SetHintReceiver(CMainFrame::HintSlot::InfoBar, &info);
   frame->SetHintReceiver(CMainFrame::HintSlot::ProjectTree, &tree);
   frame->SetHintReceiver(CMainFrame::HintSlot::LayersWindow, &layers);
-  frame->BroadcastHint(Hint::ActiveLayer(2.5));
+  frame->BroadcastHint(Hint::ActiveLayer(2.5), *document);
   ASSERT_EQ(log.size(), 3u);
   EXPECT_EQ(log[0].bar, "layers");
   EXPECT_EQ(log[1].bar, "tree");
   EXPECT_EQ(log[2].bar, "info");
   EXPECT_EQ(log[2].hint, UpdateHint::HintActiveLayer);
   EXPECT_EQ(log[2].sent.Z(), 2.5);
-  for (CMainFrame::HintSlot slot : {CMainFrame::HintSlot::LayersWindow, CMainFrame::HintSlot::ProjectTree,
-                                    CMainFrame::HintSlot::InfoBar}) {
-    frame->SetHintReceiver(slot, nullptr);
-  }
-  DestroyMainFrame();
 
-  profile->WriteProfileInt("Settings", "ShowLayers", 0);
   log.clear();
-  CreateMainFrame();
-  EXPECT_FALSE(frame->IsShowLayers());
+  frame->SetHintReceiver(CMainFrame::HintSlot::LayersWindow, frame->GetLayersWindow());
+  Command(cmd::kViewLayers);
+  ASSERT_FALSE(frame->IsShowLayers());
   frame->SetHintReceiver(CMainFrame::HintSlot::LayersWindow, &layers);
-  frame->SetHintReceiver(CMainFrame::HintSlot::InfoBar, &info);
-  frame->BroadcastHint(UpdateHint::HintLayerColor);
-  ASSERT_EQ(log.size(), 1u);
-  EXPECT_EQ(log[0].bar, "info");
+  layers.PassOnTo(nullptr);
+  frame->BroadcastHint(UpdateHint::HintLayerColor, *document);
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0].bar, "tree");
+  EXPECT_EQ(log[1].bar, "info");
   frame->SetHintReceiver(CMainFrame::HintSlot::LayersWindow, nullptr);
-  frame->SetHintReceiver(CMainFrame::HintSlot::InfoBar, nullptr);
+  frame->SetHintReceiver(CMainFrame::HintSlot::ProjectTree, &frame->GetProjectBar()->GetTree());
+  frame->SetHintReceiver(CMainFrame::HintSlot::InfoBar, frame->GetInfoBar());
 }
 
 TEST_F(MainFrameTest, TheViewCommandsShowAndHideTheBars) {

@@ -30,18 +30,6 @@
 namespace quor::test {
 namespace {
 
-using Lines = std::vector<std::string>;
-
-void AddTreeLines(const wxTreeCtrl& tree, const wxTreeItemId& parent, const std::string& indent,
-                  Lines& lines) {
-  wxTreeItemIdValue cookie;
-  for (wxTreeItemId child = tree.GetFirstChild(parent, cookie); child.IsOk();
-       child = tree.GetNextChild(parent, cookie)) {
-    lines.push_back(indent + tree.GetItemText(child).utf8_string());
-    AddTreeLines(tree, child, indent + "  ", lines);
-  }
-}
-
 class RemovedObjectsWxTest : public ViewFixture {
  protected:
   void SetUp() override {
@@ -56,50 +44,9 @@ class RemovedObjectsWxTest : public ViewFixture {
 
   CStructure& Model() const { return Document(*view).GetModel(); }
 
-  Lines TreeLines() const {
-    Lines lines;
-    AddTreeLines(*tree, tree->GetRootItem(), "", lines);
-    return lines;
-  }
-  // The tree as the model says it must be.
-  Lines ModelLines() const {
-    Lines lines{"Layers"};
-    for (const auto& layer : Model().GetLayers()) {
-      lines.push_back("  " + layer->GetName());
-      for (const auto& polygon : layer->GetShapes())
-        lines.push_back("    Polygon " + std::to_string(polygon->id));
-    }
-    lines.push_back("Vias");
-    for (const auto& via : Model().GetVias()) lines.push_back("  Via " + std::to_string(via->id));
-    return lines;
-  }
-  // The tree, the Layers window and the info bar's layer list show the model
-  // and nothing else.
-  void ExpectWindowsShowTheModel() const {
-    tree->ExpandAll();
-    EXPECT_EQ(TreeLines(), ModelLines());
-    std::vector<const CLayer*> layers;
-    for (const auto& layer : Model().GetLayers()) layers.push_back(layer.get());
-    CDlgLayers& window = *frame->GetLayersWindow();
-    LayerComboBox& combo = frame->GetInfoBar()->GetLayerList();
-    ASSERT_EQ(window.GetList().GetItemCount(), static_cast<int>(layers.size()));
-    ASSERT_EQ(static_cast<int>(combo.GetCount()), static_cast<int>(layers.size()));
-    for (std::size_t i = 0; i < layers.size(); ++i) {
-      EXPECT_EQ(window.RowLayer(static_cast<int>(i)), layers[i]);
-      EXPECT_EQ(combo.LayerAt(static_cast<int>(i)), layers[i]);
-    }
-  }
+  Lines ModelLines() const { return ViewFixture::ModelLines(Model()); }
+  void ExpectWindowsShowTheModel() const { ExpectBarsShow(Model()); }
 
-  // Clicks the tree's item of that text.
-  bool Choose(const std::string& text) {
-    tree->ExpandAll();
-    PumpEvents();
-    const wxTreeItemId item = FindTreeItem(*tree, tree->GetRootItem(), text);
-    wxRect rect;
-    return item.IsOk() && tree->GetBoundingRect(item, rect, true) &&
-           ClickUntil(*tree, rect.GetPosition() + rect.GetSize() / 2,
-                      [&] { return tree->GetSelection() == item && wxWindow::FindFocus() == tree; });
-  }
   // Del in the tree, held while the press is handled, as a hand does it.
   bool PressDelete(const std::function<bool()>& done) {
     wxUIActionSimulator input;

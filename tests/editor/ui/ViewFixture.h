@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ShellFixture.h"
 #include "editor/document/CSolverLibrary.h"
@@ -19,6 +20,7 @@
 namespace quor {
 class CCrtanjeDoc;
 class CCrtanjeView;
+class CStructure;
 class ViewCanvas;
 }  // namespace quor
 
@@ -44,6 +46,17 @@ class ViewFixture : public ShellFixture {
   CCrtanjeView* OpenCopy(const std::filesystem::path& sample);
   static wxImage Screen(const ViewCanvas& canvas);
   static CCrtanjeDoc& Document(const CCrtanjeView& view);
+
+  using Lines = std::vector<std::string>;
+  // The project tree, fully expanded, a line per item indented by level.
+  Lines TreeLines() const;
+  // The tree's lines as the model says they must be.
+  static Lines ModelLines(const CStructure& model);
+  // The tree, the Layers window and the info bar's layer list show the
+  // model and nothing else.
+  void ExpectBarsShow(const CStructure& model) const;
+  // Clicks the project tree's item of that text.
+  bool Choose(const std::string& text) const;
 
   CSolverLibrary library{QUOR_BIN_DIR "/libTessmor.so"};
   WxComputeWindows windows;

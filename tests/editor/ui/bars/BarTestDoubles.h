@@ -2,6 +2,7 @@
 // and in-memory stand-ins for the layer combo, the layers list and the tree.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -84,6 +85,7 @@ class FakeLayersControls : public LayersWindowControls {
   void EnableWindow(bool enable) override { enabled.push_back(enable); }
   std::optional<COLORREF> PickColour(COLORREF colour) override {
     offeredColour = colour;
+    if (whilePicking) whilePicking();
     return pickedColour;
   }
 
@@ -93,6 +95,8 @@ class FakeLayersControls : public LayersWindowControls {
   std::vector<bool> enabled;
   COLORREF offeredColour = 0;
   std::optional<COLORREF> pickedColour;
+  // What happens while the colour dialog is open.
+  std::function<void()> whilePicking;
 };
 
 class FakeTree : public ProjectTreeControls {

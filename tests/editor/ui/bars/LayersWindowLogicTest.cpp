@@ -91,6 +91,32 @@ TEST_F(LayersWindowTest, DeleteAsksAndShowsTheDocumentsRefusal) {
   EXPECT_EQ(list.selected, 1);
 }
 
+// While the question or the colour dialog is open a second start makes
+// another project active: OK changes the project that asked.
+TEST_F(LayersWindowTest, DialogsConfirmedBehindAnotherProjectChangeTheirOwn) {
+  const auto other = NewProject(services);
+  FakeBarView otherView(*other);
+  const auto activateOther = [&] {
+    window.OnHint(UpdateHint::HintViewDeactivated);
+    window.OnHint(Hint::ViewActivated(&otherView));
+  };
+  const COLORREF otherColour = other->GetLayerColor(0);
+  list.whilePicking = activateOther;
+  list.pickedColour = otherColour ^ 0xFFFFFFu;
+  window.OnCellClick(0, Logic::kColourColumn);
+  EXPECT_EQ(LayerAt(0).colour, *list.pickedColour);
+  EXPECT_EQ(other->GetLayerColor(0), otherColour);
+  EXPECT_TRUE(list.redrawn.empty());
+
+  window.OnHint(Hint::ViewActivated(&view));
+  prompts.meanwhile = activateOther;
+  list.selected = 1;
+  window.Delete();
+  EXPECT_FALSE(document->GetModel().HasLayerAtZ(500));
+  EXPECT_EQ(other->GetModel().GetLayerCount(), 1);
+  EXPECT_EQ(prompts.shown, std::vector<std::string>{"Do you realy want to delete selected layer?"});
+}
+
 TEST_F(LayersWindowTest, DeleteWithoutASelectedRowDoesNothing) {
   list.selected = LayersWindowControls::kNoRow;
   window.Delete();

@@ -167,6 +167,20 @@ TEST_F(ProjectTreeTest, ContextMenusAndKeys) {
   EXPECT_EQ(fake.Lines(), (Lines{"Layers", "  Layer 0", "    Polygon 0", "Vias"}));
 }
 
+TEST_F(ProjectTreeTest, DeleteConfirmedBehindAnotherProjectDeletesItsOwnLayer) {
+  const auto other = NewProject(services);
+  FakeBarView otherView(*other);
+  prompts.meanwhile = [&] {
+    tree.OnHint(UpdateHint::HintViewDeactivated);
+    tree.OnHint(Hint::ViewActivated(&otherView));
+  };
+  fake.SelectItem(Item("Top"));
+  tree.LayerDelete();
+  EXPECT_FALSE(document->GetModel().HasLayerAtZ(1000));
+  EXPECT_EQ(other->GetModel().GetLayerCount(), 1);
+  EXPECT_EQ(prompts.shown, std::vector<std::string>{"Do you realy want to delete selected layer?"});
+}
+
 TEST_F(ProjectTreeTest, DragMovesAPolygonToAnotherLayerOnly) {
   AddVia();
   EXPECT_FALSE(tree.BeginDrag(Item("Via 0")));

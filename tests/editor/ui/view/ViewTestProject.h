@@ -40,6 +40,7 @@ class FakeViewHost : public ViewHost {
     dc.Ellipse({0, 0, 1, 1});
   }
   void BroadcastHint(const Hint& hint) override { broadcast.push_back(hint.Code()); }
+  void ForgetObjectMessage() override {}
   void ToolKeyDown(unsigned key, int, unsigned) override { toolKeys.push_back(key); }
   void SetSelectTool() override { toolId = 32830; }
   int GetToolCommandId() const override { return toolId; }
