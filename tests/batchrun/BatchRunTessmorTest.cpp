@@ -6,11 +6,13 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "BatchRunSandbox.h"
 #include "solver/CheckerStage.h"
 #include "solver/SegmentStage.h"
 #include "solver/StageFrame.h"
+#include "support/RunCommand.h"
 #include "tessmor/ComputeJob.h"
 
 using quor::solver::CheckerStage;
@@ -114,6 +116,66 @@ TEST_F(BatchRunTessmor, NamesTheResultFileThatCannotBeWritten) {
   EXPECT_EQ(BatchRunSandbox::ReadLog(m_sandbox.StateDirectory() / "quor"),
             "Cannot write output file: " + (m_sandbox.DataDirectory() / "board.dat").string());
   EXPECT_EQ(quor::test::ReadFileIfExists(m_sandbox.DataDirectory() / "board.dat"), "earlier");
+}
+
+// A listing that cannot be read ends the run, and takes with it every result
+// an earlier run left, whatever its port count.
+TEST_F(BatchRunTessmor, ADamagedListingLeavesNoEarlierResult) {
+  const fs::path listing = m_sandbox.WriteFile(m_sandbox.DataDirectory() / "board.lst", "2\n4\n");
+  for (const char* result : {"board.dat", "board.ckt", "board.y1p", "board.y21"}) {
+    m_sandbox.WriteFile(m_sandbox.DataDirectory() / result, "earlier");
+  }
+  EXPECT_EQ(RunWith(listing), "Cannot open input data file");
+  for (const char* result : {"board.dat", "board.ckt", "board.y1p", "board.y21"}) {
+    EXPECT_FALSE(fs::exists(m_sandbox.DataDirectory() / result)) << result;
+  }
+}
+
+// A strip 1e-9 over its plane on a mesh far coarser than that: the solve is
+// right for its equations, and its matrix is no conductor system's.
+TEST_F(BatchRunTessmor, AMatrixNoConductorSystemHasIsNoSuccess) {
+  // Squares of 200 from (x, y) at height z.
+  const auto squares = [](int x, int y, int columns, int rows, const char* z) {
+    std::string text;
+    for (int i = 0; i < columns; ++i) {
+      for (int j = 0; j < rows; ++j) {
+        const std::string x0 = std::to_string(x + 200 * i), x1 = std::to_string(x + 200 * i + 200);
+        const std::string y0 = std::to_string(y + 200 * j), y1 = std::to_string(y + 200 * j + 200);
+        text += "4\n" + x0 + " " + y0 + " " + z + "\n" + x1 + " " + y0 + " " + z + "\n" + x1 + " " + y1 +
+                " " + z + "\n" + x0 + " " + y1 + " " + z + "\n1 1\n";
+      }
+    }
+    return text;
+  };
+  const std::string text = "2\n12\n2\n0\n" + squares(100, 100, 4, 3, "0") + squares(400, 200, 1, 2, "1e-9");
+  const fs::path listing = m_sandbox.WriteFile(m_sandbox.DataDirectory() / "board.lst", text);
+  EXPECT_EQ(RunWith(listing),
+            "Capacitance matrix is not physical: increase resolution or check layer heights");
+  EXPECT_FALSE(fs::exists(m_sandbox.DataDirectory() / "board.dat"));
+}
+
+// Stacks of 1 GB each in a 1.5 GB address space: the fill's second thread
+// cannot be had, which is memory that cannot be allocated.
+TEST_F(BatchRunTessmor, FillThreadsWithoutRoomEndAsMemoryNotAllocated) {
+  if (std::thread::hardware_concurrency() < 3) GTEST_SKIP() << "the fill starts no second thread";
+  std::string text = "2\n4\n4\n0\n";
+  for (const int z : {0, 100}) {
+    for (const int x : {0, 50}) {
+      for (const int y : {0, 50}) {
+        const std::string at = " " + std::to_string(z) + "\n";
+        text += "4\n" + std::to_string(x) + " " + std::to_string(y) + at + std::to_string(x + 50) + " " +
+                std::to_string(y) + at + std::to_string(x + 50) + " " + std::to_string(y + 50) + at +
+                std::to_string(x) + " " + std::to_string(y + 50) + at + "1 1\n";
+      }
+    }
+  }
+  const fs::path listing = m_sandbox.WriteFile(m_sandbox.DataDirectory() / "board.lst", text);
+  const fs::path program = m_sandbox.ProgramDirectory() / "batchrun";
+  const quor::test::CommandResult run =
+      quor::test::RunCommand("ulimit -S -s 1048576 && ulimit -S -v 1572864 && OPENBLAS_NUM_THREADS=1 '" +
+                             program.string() + "' '" + listing.string() + "'");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(BatchRunSandbox::ReadLog(m_sandbox.ProgramDirectory()), "Cannot allocate memory");
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "editor/ui/dialogs/FrequenciesPageValues.h"
 
+#include "editor/document/errors/ComputeErrorTable.h"
 #include "editor/model/FrequencyUnits.h"
 #include "editor/ui/dialogs/DialogNumbers.h"
+#include "tessmor/ComputeError.h"
+#include "tessmor/SweepResolution.h"
 
 namespace quor {
 
@@ -23,6 +26,11 @@ FrequenciesPageTexts ShowFrequencies(const FrequenciesPageValues& values) {
           {FormatExchangeInt(values.steps)}};
 }
 
+std::optional<CheckFailure> CheckSweepStepShown(const FrequenciesPageValues& values) {
+  if (SweepStepIsShown(values.start, values.stop, values.steps)) return std::nullopt;
+  return CheckFailure{kStepsEdit, GetComputeErrorText(static_cast<int>(ComputeError::FrequencyStepTooSmall))};
+}
+
 std::optional<CheckFailure> LeaveFrequenciesPage(FrequenciesPageValues& values,
                                                  const FrequenciesPageTexts& texts) {
   if (auto failure = ExchangeDouble(texts.start, kStartEdit, values.start)) return failure;
@@ -33,7 +41,7 @@ std::optional<CheckFailure> LeaveFrequenciesPage(FrequenciesPageValues& values,
     return CheckFailure{kStopEdit, "Stop frequency must not be smaller than the start frequency"};
   }
   if (values.steps < 0) return CheckFailure{kStepsEdit, "Number of frequency steps must be positive or zero"};
-  return std::nullopt;
+  return CheckSweepStepShown(values);
 }
 
 }  // namespace quor

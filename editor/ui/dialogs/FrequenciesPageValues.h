@@ -36,7 +36,12 @@ void ChangeFrequencyUnit(FrequenciesPageValues& values, int unit);
 
 FrequenciesPageTexts ShowFrequencies(const FrequenciesPageValues& values);
 
-// Reads the changed edits, then checks start >= 0, stop >= start, steps >= 0.
+// Refuses, on the steps edit, a sweep whose step the Y-parameter file's
+// frequencies could not show.
+std::optional<CheckFailure> CheckSweepStepShown(const FrequenciesPageValues& values);
+
+// Reads the changed edits, then checks start >= 0, stop >= start, steps >= 0
+// and that the step can be shown.
 std::optional<CheckFailure> LeaveFrequenciesPage(FrequenciesPageValues& values,
                                                  const FrequenciesPageTexts& texts);
 
