@@ -24,6 +24,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Listing text of columns × rows squares of this side from (x, y), at height z.
+std::string Squares(int x, int y, int columns, int rows, int side, const std::string& z) {
+  std::string text;
+  for (int i = 0; i < columns * rows; ++i) {
+    const std::string x0 = std::to_string(x + side * (i / rows)),
+                      x1 = std::to_string(x + side * (i / rows + 1));
+    const std::string y0 = std::to_string(y + side * (i % rows)),
+                      y1 = std::to_string(y + side * (i % rows + 1));
+    text += "4\n" + x0 + " " + y0 + " " + z + "\n" + x1 + " " + y0 + " " + z + "\n" + x1 + " " + y1 + " " +
+            z + "\n" + x0 + " " + y1 + " " + z + "\n1 1\n";
+  }
+  return text;
+}
+
 class BatchRunTessmor : public ::testing::Test {
  protected:
   void SetUp() override { m_sandbox.InstallLibrary(fs::path(QUOR_BIN_DIR) / "libTessmor.so"); }
@@ -134,20 +148,8 @@ TEST_F(BatchRunTessmor, ADamagedListingLeavesNoEarlierResult) {
 // A strip 1e-9 over its plane on a mesh far coarser than that: the solve is
 // right for its equations, and its matrix is no conductor system's.
 TEST_F(BatchRunTessmor, AMatrixNoConductorSystemHasIsNoSuccess) {
-  // Squares of 200 from (x, y) at height z.
-  const auto squares = [](int x, int y, int columns, int rows, const char* z) {
-    std::string text;
-    for (int i = 0; i < columns; ++i) {
-      for (int j = 0; j < rows; ++j) {
-        const std::string x0 = std::to_string(x + 200 * i), x1 = std::to_string(x + 200 * i + 200);
-        const std::string y0 = std::to_string(y + 200 * j), y1 = std::to_string(y + 200 * j + 200);
-        text += "4\n" + x0 + " " + y0 + " " + z + "\n" + x1 + " " + y0 + " " + z + "\n" + x1 + " " + y1 +
-                " " + z + "\n" + x0 + " " + y1 + " " + z + "\n1 1\n";
-      }
-    }
-    return text;
-  };
-  const std::string text = "2\n12\n2\n0\n" + squares(100, 100, 4, 3, "0") + squares(400, 200, 1, 2, "1e-9");
+  const std::string text =
+      "2\n12\n2\n0\n" + Squares(100, 100, 4, 3, 200, "0") + Squares(400, 200, 1, 2, 200, "1e-9");
   const fs::path listing = m_sandbox.WriteFile(m_sandbox.DataDirectory() / "board.lst", text);
   EXPECT_EQ(RunWith(listing),
             "Capacitance matrix is not physical: increase resolution or check layer heights");
@@ -158,17 +160,7 @@ TEST_F(BatchRunTessmor, AMatrixNoConductorSystemHasIsNoSuccess) {
 // cannot be had, which is memory that cannot be allocated.
 TEST_F(BatchRunTessmor, FillThreadsWithoutRoomEndAsMemoryNotAllocated) {
   if (std::thread::hardware_concurrency() < 3) GTEST_SKIP() << "the fill starts no second thread";
-  std::string text = "2\n4\n4\n0\n";
-  for (const int z : {0, 100}) {
-    for (const int x : {0, 50}) {
-      for (const int y : {0, 50}) {
-        const std::string at = " " + std::to_string(z) + "\n";
-        text += "4\n" + std::to_string(x) + " " + std::to_string(y) + at + std::to_string(x + 50) + " " +
-                std::to_string(y) + at + std::to_string(x + 50) + " " + std::to_string(y + 50) + at +
-                std::to_string(x) + " " + std::to_string(y + 50) + at + "1 1\n";
-      }
-    }
-  }
+  const std::string text = "2\n4\n4\n0\n" + Squares(0, 0, 2, 2, 50, "0") + Squares(0, 0, 2, 2, 50, "100");
   const fs::path listing = m_sandbox.WriteFile(m_sandbox.DataDirectory() / "board.lst", text);
   const fs::path program = m_sandbox.ProgramDirectory() / "batchrun";
   const quor::test::CommandResult run =

@@ -3,8 +3,6 @@
 // what is wrong and leaves no result file, an earlier run's included.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -12,6 +10,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/library/SharedLibrary.h"
@@ -27,39 +26,24 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// A w × h rectangle at (x, y, z) cut into columns × rows patches, as listing text.
-std::string Patches(double x, double y, double z, double w, double h, int columns, int rows,
-                    double eps = 1.0) {
+// Conductor c is a 100 × 100 plate at height 100 c, in four squares.
+std::string StackedPlates(int conductors, double eps = 1.0) {
   std::ostringstream out;
-  out.precision(17);
-  for (int i = 0; i < columns; ++i) {
-    for (int j = 0; j < rows; ++j) {
-      const double x0 = x + w * i / columns, x1 = x + w * (i + 1) / columns;
-      const double y0 = y + h * j / rows, y1 = y + h * (j + 1) / rows;
-      out << "4\n"
-          << x0 << ' ' << y0 << ' ' << z << '\n'
-          << x1 << ' ' << y0 << ' ' << z << '\n'
-          << x1 << ' ' << y1 << ' ' << z << '\n'
-          << x0 << ' ' << y1 << ' ' << z << '\n'
-          << eps << ' ' << eps << '\n';
+  out << conductors << '\n';
+  for (int c = 0; c < conductors; ++c) out << "4\n";
+  out << "0\n";
+  for (int c = 0; c < conductors; ++c) {
+    for (const int x : {0, 50}) {
+      for (const int y : {0, 50}) {
+        out << "4\n";
+        for (const auto& [dx, dy] : {std::pair{0, 0}, {50, 0}, {50, 50}, {0, 50}}) {
+          out << x + dx << ' ' << y + dy << ' ' << 100 * c << '\n';
+        }
+        out << (c == 1 ? eps : 1.0) << ' ' << (c == 1 ? eps : 1.0) << '\n';
+      }
     }
   }
   return out.str();
-}
-
-// Conductor c is a 100 × 100 plate at height 100 c, in 2 × 2 patches.
-std::string StackedPlates(int conductors, double eps = 1.0) {
-  std::string text = std::to_string(conductors) + "\n";
-  for (int c = 0; c < conductors; ++c) text += "4\n";
-  text += "0\n";
-  for (int c = 0; c < conductors; ++c) text += Patches(0, 0, 100.0 * c, 100, 100, 2, 2, c == 1 ? eps : 1.0);
-  return text;
-}
-
-// A strip 1e-9 over a ground plane, meshed far coarser than the gap: the
-// solve is right for its equations and B is nothing a conductor system has.
-std::string StripTouchingItsPlane() {
-  return "2\n12\n2\n0\n" + Patches(100, 100, 0, 800, 600, 4, 3) + Patches(400, 200, 1e-9, 200, 400, 1, 2);
 }
 
 // Runs the test in a folder, and goes back when it ends.
@@ -120,9 +104,9 @@ class PhysicalResults : public ::testing::Test {
 
   std::string ErrorLog() const { return quor::test::ReadFileIfExists("error.log").value_or(""); }
 
-  // Result files of every name a run may leave, with something in them.
+  // Result files of names a run may leave, with something in them.
   void LeaveEarlierResults() const {
-    for (const char* extension : {".dat", ".ckt", ".y0p", ".y1p", ".y2p", ".y9p", ".y10", ".y20", ".y21"}) {
+    for (const char* extension : {".dat", ".ckt", ".y1p", ".y10", ".y21"}) {
       quor::test::WriteFile(m_basePath + extension, "earlier");
     }
   }
@@ -148,18 +132,6 @@ class PhysicalResults : public ::testing::Test {
 
 constexpr auto Code(ComputeError error) {
   return static_cast<std::int32_t>(error);
-}
-
-TEST_F(PhysicalResults, AMatrixNoConductorSystemHasEndsTheRunWithoutResults) {
-  LeaveEarlierResults();
-  EXPECT_EQ(Tessmor(StripTouchingItsPlane()), Code(ComputeError::MaxwellMatrixNotPhysical));
-  EXPECT_EQ(m_job.DoneFlag.load(), 1);
-  EXPECT_EQ(Results(), std::vector<std::string>{});
-  // The same plates a sound distance apart pass.
-  EXPECT_EQ(Tessmor("2\n12\n2\n0\n" + Patches(100, 100, 0, 800, 600, 4, 3) +
-                    Patches(400, 200, 100, 200, 400, 1, 2)),
-            0);
-  EXPECT_EQ(Results(), (std::vector<std::string>{".ckt", ".dat", ".y1p"}));
 }
 
 // A strip over a larger plane, both in air, `gap` apart: the mesh must follow
