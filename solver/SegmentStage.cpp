@@ -6,6 +6,7 @@
 #include <string>
 
 #include "solver/ConductorPatches.h"
+#include "solver/MalformedInput.h"
 #include "solver/QuorError.h"
 #include "solver/segment/SegmentListingFile.h"
 #include "solver/segment/SegmentPatchStore.h"
@@ -28,7 +29,9 @@ std::int32_t Segmentation(ComputeJob& job) {
   if (!(job.Refine > 0.0)) throw QUOR_error::error::RefineNotPositive;
   const double tol = job.MinFeatureDistance * kToleranceFraction;
 
-  SegmentPlateFile input = ReadPlateFile(plateFile);
+  if (!plateFile.is_open()) throw QUOR_error::error::ProjectFileNotOpened;
+  SegmentPlateFile input =
+      ReadReportingMalformed(basePath + ".sg1", [&] { return ReadPlateFile(plateFile); });
   plateFile.close();
   // The grid step comes from the smallest feature; without one there is no
   // grid to mesh on, as with a resolution that is not positive.

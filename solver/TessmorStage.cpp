@@ -5,9 +5,12 @@
 #include <fstream>
 #include <new>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "solver/ConductorPatches.h"
+#include "solver/JobInputs.h"
+#include "solver/MalformedInput.h"
 #include "solver/QuorError.h"
 #include "solver/numeric/BlockedLU.h"
 #include "solver/numeric/ErrorLogFile.h"
@@ -16,11 +19,13 @@
 #include "solver/tessmor/CktFile.h"
 #include "solver/tessmor/DatFile.h"
 #include "solver/tessmor/FrequencySweep.h"
+#include "solver/tessmor/MaxwellMatrixCheck.h"
 #include "solver/tessmor/MomentSystem.h"
 #include "solver/tessmor/StagedResultSet.h"
 #include "solver/tessmor/TessmorListing.h"
 #include "solver/tessmor/TouchstoneYFile.h"
 #include "tessmor/ComputeJob.h"
+#include "tessmor/TouchstoneNames.h"
 
 namespace quor::solver {
 namespace {
@@ -101,9 +106,14 @@ void Solve(ComputeJob& job) {
   StagedResultSet results(basePath);
   std::ostream& dat = results.Add(basePath + ".dat");
   std::ostream& ckt = results.Add(basePath + ".ckt");
+  for (int ports = 0; ports <= kMaxTouchstonePorts; ++ports)
+    results.Supersede(basePath + "." + TouchstoneExtension(ports));
+  RequireSolveInputs(job);
   std::ifstream listingFile(basePath + ".lst");
   const std::time_t start = std::time(nullptr);
-  const TessmorListing listing = ReadTessmorListing(listingFile, job.RunFlag);
+  if (!listingFile.is_open()) throw QUOR_error::error::ProjectFileNotOpened;
+  const TessmorListing listing =
+      ReadReportingMalformed(basePath + ".lst", [&] { return ReadTessmorListing(listingFile, job.RunFlag); });
   listingFile.close();
   const std::string touchstonePath = TouchstoneYFileName(basePath, listing.conductorCount);
   std::ostream& touchstone = results.Add(touchstonePath);
@@ -119,6 +129,7 @@ void Solve(ComputeJob& job) {
   const std::vector<float> charges = SolveCharges(job, system);
   const SquareMatrix maxwell = SumCharges(system, charges);
   if (!maxwell.AllFinite()) throw QUOR_error::error::SolveFailed;
+  if (!IsPhysicalMaxwellMatrix(maxwell)) throw QUOR_error::error::MaxwellMatrixNotPhysical;
   times.total = SecondsSince(start);
   times.solve = times.total - times.fill;
 
@@ -140,6 +151,13 @@ void TessmorStage(ComputeJob& job) {
     Solve(job);
   } catch (const std::bad_alloc&) {
     throw QUOR_error::error::OutOfMemory;
+  } catch (const std::system_error& error) {
+    // The fill's threads could not have their stacks.
+    if (error.code() == std::errc::resource_unavailable_try_again ||
+        error.code() == std::errc::not_enough_memory) {
+      throw QUOR_error::error::OutOfMemory;
+    }
+    throw;
   }
 }
 

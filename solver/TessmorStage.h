@@ -10,7 +10,9 @@ namespace quor::solver {
 
 // A run that fails, or that the job's run flag stops at any point
 // (ComputeError::SolveFailed), leaves none of the three result files behind,
-// not even from an earlier run. When the files cannot all be put in place
+// not even from an earlier run, and no Y-parameter file of any port count; a
+// run that succeeds leaves only its own. A Maxwell matrix that no conductor
+// system has is a failure (ComputeError::MaxwellMatrixNotPhysical). When the files cannot all be put in place
 // (ComputeError::OutputFileNotWritten), the earlier run's files stay as they
 // were: a set is never a mix of two runs.
 void TessmorStage(ComputeJob& job);

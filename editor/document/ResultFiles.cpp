@@ -7,9 +7,6 @@ namespace quor {
 
 namespace {
 
-// Conductor indices run from 0 to 20, and conductor 0 is the reference.
-constexpr int kMaxPorts = 20;
-
 std::string::size_type ExtensionDot(const std::string& path) {
   const auto dot = path.rfind('.');
   const auto slash = path.rfind('/');
@@ -44,16 +41,11 @@ void DeleteFileQuietly(const std::string& path) {
   std::filesystem::remove(path, ignored);
 }
 
-std::string TouchstoneExtension(int ports) {
-  if (ports < 0) ports = 0;
-  return ports < 10 ? "y" + std::to_string(ports) + "p" : "y" + std::to_string(ports);
-}
-
 void DeleteResultFilesAt(const std::string& basePath) {
   DeleteFileQuietly(basePath + ".lst");
   DeleteFileQuietly(basePath + ".dat");
   DeleteFileQuietly(basePath + ".ckt");
-  for (int ports = 0; ports <= kMaxPorts; ++ports)
+  for (int ports = 0; ports <= kMaxTouchstonePorts; ++ports)
     DeleteFileQuietly(basePath + "." + TouchstoneExtension(ports));
 }
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "tessmor/TouchstoneNames.h"
+
 namespace quor {
 
 // The path cut at the last '.' of its file name; the whole path when the file
@@ -17,12 +19,8 @@ bool IsSameFile(const std::string& first, const std::string& second);
 // Removes the file; a missing file or a failure is no error.
 void DeleteFileQuietly(const std::string& path);
 
-// The Touchstone extension for a number of ports: "y%dp" below 10, "y%d" from
-// 10 on; a negative count is taken as 0.
-std::string TouchstoneExtension(int ports);
-
 // Deletes the listing, the capacitance and circuit files and every Touchstone
-// file (0 to 20 ports) that exist; missing files are no error.
+// file (0 to kMaxTouchstonePorts ports) that exist; missing files are no error.
 void DeleteResultFilesAt(const std::string& basePath);
 
 }  // namespace quor

@@ -99,6 +99,53 @@ bool CrossAwayFromEnds(const Point3& a0, const Point3& a1, const Point3& b0, con
                    (*meet - b1).Length()}) > f;
 }
 
+// Crossing number in plan (x, y); a point on the boundary may go either way.
+bool InsideInPlan(const Point3& p, const Polygon& polygon) {
+  const auto v = polygon.Vertices();
+  bool inside = false;
+  for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
+    if ((v[i].y > p.y) != (v[j].y > p.y) &&
+        p.x < (v[j].x - v[i].x) * (p.y - v[i].y) / (v[j].y - v[i].y) + v[i].x) {
+      inside = !inside;
+    }
+  }
+  return inside;
+}
+
+double CrossInPlan(const Point3& o, const Point3& a, const Point3& b) {
+  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+bool EdgesCrossInPlan(const Point3& a0, const Point3& a1, const Point3& b0, const Point3& b1) {
+  return CrossInPlan(a0, a1, b0) * CrossInPlan(a0, a1, b1) < 0.0 &&
+         CrossInPlan(b0, b1, a0) * CrossInPlan(b0, b1, a1) < 0.0;
+}
+
+// Some point of `inner` (a corner, the middle of an edge, the mean of the
+// corners) lies within `outer` in plan.
+bool ReachesIntoInPlan(const Polygon& inner, const Polygon& outer) {
+  const auto v = inner.Vertices();
+  Point3 mean;
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    mean = mean + v[i] / static_cast<double>(v.size());
+    if (InsideInPlan(v[i], outer) || InsideInPlan((v[i] + v[(i + 1) % v.size()]) / 2.0, outer)) return true;
+  }
+  return InsideInPlan(mean, outer);
+}
+
+// Two outlines whose areas overlap seen from above.
+bool AreasOverlapInPlan(const Polygon& a, const Polygon& b) {
+  if (ReachesIntoInPlan(a, b) || ReachesIntoInPlan(b, a)) return true;
+  const std::size_t na = a.Vertices().size();
+  const std::size_t nb = b.Vertices().size();
+  for (std::size_t i = 0; i < na; ++i) {
+    for (std::size_t k = 0; k < nb; ++k) {
+      if (EdgesCrossInPlan(Vertex(a, i), Vertex(a, i + 1), Vertex(b, k), Vertex(b, k + 1))) return true;
+    }
+  }
+  return false;
+}
+
 double Cosine(const Point3& a0, const Point3& a1, const Point3& b0, const Point3& b1) {
   return Point3Dot((a1 - a0).Unit(), (b1 - b0).Unit());
 }
@@ -141,6 +188,7 @@ class GeometryCheck {
 
   void CheckOutline(const Item& item);
   void CheckPair(const Item& a, const Item& b);
+  void TakePartOverlapGap(const Item& a, const Item& b);
 
   const CheckerProject& m_project;
   ComputeJob& m_job;
@@ -193,6 +241,7 @@ void GeometryCheck::CheckPair(const Item& a, const Item& b) {
   // Every edge distance is at least the boxes' distance; d only falls, and
   // never below F, so such a pair can neither lower d nor touch.
   if (BoxDistance(a.box, b.box) >= m_d) return;
+  TakePartOverlapGap(a, b);
   const std::size_t na = a.polygon->Vertices().size();
   const std::size_t nb = b.polygon->Vertices().size();
   for (std::size_t i = 0; i < na; ++i) {
@@ -214,6 +263,17 @@ void GeometryCheck::CheckPair(const Item& a, const Item& b) {
                     CrossAwayFromEnds(a0, a1, b0, b1, m_f);
       if (touches) FailCheck(m_job, ComputeError::PolygonsIntersect, where);
     }
+  }
+}
+
+// Plates of two layers, one over the other: the mesh must resolve the gap
+// between them. In a layered stack the footprints of the two layers give it;
+// in air, where the footprints take no part, the plates themselves do.
+void GeometryCheck::TakePartOverlapGap(const Item& a, const Item& b) {
+  if (a.wall || b.wall || a.footprint || b.footprint || a.layer == b.layer) return;
+  const double gap = Gap(a.box.low.z, a.box.high.z, b.box.low.z, b.box.high.z);
+  if (gap > m_f && gap < m_d && OverlapInPlan(a.box, b.box) && AreasOverlapInPlan(*a.polygon, *b.polygon)) {
+    TakePart(gap);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <span>
 #include <utility>
 
+#include "solver/JobInputs.h"
 #include "solver/PointLocation.h"
 #include "solver/checker/CheckFailure.h"
 #include "solver/checker/QlxReader.h"
@@ -37,14 +38,6 @@ constexpr std::int32_t kMaxVias = 10;
 constexpr std::size_t kLayerFieldsNotUsed = 4 + 1 + 1 + 51;
 // Display unit index (i32) and grid spacing (f64).
 constexpr std::size_t kHeaderFieldsNotUsed = 4 + 8;
-
-bool NonNegative(double value) {
-  return std::isfinite(value) && value >= 0.0;
-}
-
-bool Positive(double value) {
-  return std::isfinite(value) && value > 0.0;
-}
 
 class ProjectReader {
  public:
@@ -97,26 +90,27 @@ void ProjectReader::ReadHeader() {
   for (std::uint8_t& side : m_project.metallization) side = m_reader.ReadU8();
   const std::int32_t layerCount = m_reader.ReadI32();
 
-  if (!NonNegative(frequencyStart)) Fail(ComputeError::FrequencyStartNegative);
+  if (!NonNegativeFinite(frequencyStart)) Fail(ComputeError::FrequencyStartNegative);
   m_job.FrequencyStart = frequencyStart;
-  if (!NonNegative(frequencyStop)) Fail(ComputeError::FrequencyStopNegative);
+  if (!NonNegativeFinite(frequencyStop)) Fail(ComputeError::FrequencyStopNegative);
   m_job.FrequencyStop = frequencyStop;
   if (frequencySteps < 0) Fail(ComputeError::FrequencyStepsNegative);
   m_job.FrequencySteps = frequencySteps;
   if (frequencyUnit < 1) Fail(ComputeError::FrequencyUnitBelowOne);
   m_job.FrequencyUnit = frequencyUnit;
-  if (!Positive(resolution)) Fail(ComputeError::ResolutionNotPositive);
+  RequireSweepStepShown(frequencyStart, frequencyStop, frequencySteps);
+  if (!PositiveFinite(resolution)) Fail(ComputeError::ResolutionNotPositive);
   m_job.Resolution = resolution;
-  if (!Positive(refine)) Fail(ComputeError::RefineNotPositive);
+  if (!PositiveFinite(refine)) Fail(ComputeError::RefineNotPositive);
   m_job.Refine = refine;
   if (viaSegments < kMinViaSegments || viaSegments > kMaxViaSegments) {
     Fail(ComputeError::ViaSegmentsOutOfRange);
   }
   m_project.viaSegments = viaSegments;
-  if (!Positive(unitLength)) Fail(ComputeError::UnitLengthNotPositive);
+  if (!PositiveFinite(unitLength)) Fail(ComputeError::UnitLengthNotPositive);
   m_job.LengthUnitMetres = unitLength * kMetresPerMillimetre;
-  if (!Positive(length)) Fail(ComputeError::FootprintLengthNotPositive);
-  if (!Positive(width)) Fail(ComputeError::FootprintWidthNotPositive);
+  if (!PositiveFinite(length)) Fail(ComputeError::FootprintLengthNotPositive);
+  if (!PositiveFinite(width)) Fail(ComputeError::FootprintWidthNotPositive);
   // A side within the tolerance is no side: the footprint's outline would
   // have an edge of no length, which no polygon of the file could answer for.
   const double tolerance = kRelativeTolerance * std::hypot(length, width);
@@ -146,8 +140,8 @@ void ProjectReader::ReadLayers() {
     layer.z = m_reader.ReadF64();
     m_reader.Skip(kLayerFieldsNotUsed);
     const std::int32_t polygonCount = m_reader.ReadI32();
-    if (!Positive(layer.er)) Fail(ComputeError::PermittivityNotPositive, {.layerIndex = j});
-    if (!NonNegative(layer.z)) Fail(ComputeError::LayerHeightNegative, {.layerIndex = j});
+    if (!PositiveFinite(layer.er)) Fail(ComputeError::PermittivityNotPositive, {.layerIndex = j});
+    if (!NonNegativeFinite(layer.z)) Fail(ComputeError::LayerHeightNegative, {.layerIndex = j});
     if (polygonCount < 0 || polygonCount > CheckerProject::kMaxLayerPolygons) {
       Fail(ComputeError::LayerPolygonCount, {.layerIndex = j});
     }
@@ -239,7 +233,7 @@ void ProjectReader::ReadVias() {
     double bottom = m_reader.ReadF64();
     via.solid = m_reader.ReadU8() != 0;
     via.radius = (1.0 / std::cos(halfAngle) + 1.0) * radius / 2.0;
-    if (!Positive(via.radius)) Fail(ComputeError::ViaRadiusNotPositive, {.viaId = via.id});
+    if (!PositiveFinite(via.radius)) Fail(ComputeError::ViaRadiusNotPositive, {.viaId = via.id});
     if (top < bottom) std::swap(top, bottom);
     FindViaLayers(via, top, bottom);
     m_project.vias.push_back(std::move(via));

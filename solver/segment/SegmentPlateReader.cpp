@@ -1,8 +1,10 @@
 #include "solver/segment/SegmentPlateReader.h"
 
 #include <istream>
+#include <string>
 #include <utility>
 
+#include "solver/MalformedInput.h"
 #include "solver/QuorError.h"
 #include "solver/TextNumbers.h"
 
@@ -20,23 +22,35 @@ void Require(bool condition, ComputeError error) {
   if (!condition) throw error;
 }
 
-void RequireRead(bool read) {
-  Require(read, ComputeError::ProjectFileNotOpened);
-}
-
-Plate ReadPlate(std::istream& in, std::int32_t conductorCount) {
+Plate ReadPlate(std::istream& in, std::int32_t index, std::int32_t conductorCount) {
+  const std::string name = "plate " + std::to_string(index + 1);
   std::int32_t polygonCount = 0;
-  RequireRead(ReadInteger(in, polygonCount) && polygonCount >= 1 && polygonCount <= kMaxPlatePolygons);
+  std::streampos start = in.tellg();
+  if (!ReadInteger(in, polygonCount) || polygonCount < 1 || polygonCount > kMaxPlatePolygons) {
+    FailMalformedInput(in, start, name + ": its polygon count is missing or not 1 to 40");
+  }
   Plate plate;
   plate.outline.resize(static_cast<std::size_t>(polygonCount));
+  std::int32_t k = 0;
   for (Polygon& polygon : plate.outline) {
+    const std::string polygonName = name + " polygon " + std::to_string(++k);
+    start = in.tellg();
     polygon.Read(in);
-    RequireRead(!in.fail() && polygon.Count() >= kMinVertices);
+    if (in.fail())
+      FailMalformedInput(in, start, polygonName + ": its vertices are missing or not finite numbers");
+    if (polygon.Count() < kMinVertices)
+      FailMalformedInput(in, start, polygonName + " has fewer than 3 vertices");
   }
-  RequireRead(ReadInteger(in, plate.conductorIndex));
+  start = in.tellg();
+  if (!ReadInteger(in, plate.conductorIndex)) {
+    FailMalformedInput(in, start, name + ": its conductor index is missing or not an integer");
+  }
   Require(plate.conductorIndex >= 0 && plate.conductorIndex <= conductorCount,
           ComputeError::ConductorIndexOutOfRange);
-  RequireRead(ReadReal(in, plate.epsA) && ReadReal(in, plate.epsB));
+  start = in.tellg();
+  if (!ReadReal(in, plate.epsA) || !ReadReal(in, plate.epsB)) {
+    FailMalformedInput(in, start, name + ": its permittivities are missing or not finite");
+  }
   return plate;
 }
 
@@ -44,12 +58,17 @@ Plate ReadPlate(std::istream& in, std::int32_t conductorCount) {
 
 SegmentPlateFile ReadPlateFile(std::istream& in) {
   SegmentPlateFile file;
-  RequireRead(ReadInteger(in, file.conductorCount));
+  if (!ReadInteger(in, file.conductorCount)) {
+    FailMalformedInput(in, 0, "the conductor count is missing or not an integer");
+  }
   Require(file.conductorCount >= 1 && file.conductorCount <= kMaxConductors,
           ComputeError::ConductorIndexOutOfRange);
   std::int32_t plateCount = 0;
-  RequireRead(ReadInteger(in, plateCount) && plateCount >= 0);
-  for (std::int32_t i = 0; i < plateCount; ++i) file.plates.push_back(ReadPlate(in, file.conductorCount));
+  const std::streampos start = in.tellg();
+  if (!ReadInteger(in, plateCount) || plateCount < 0) {
+    FailMalformedInput(in, start, "the plate count is missing or not a count");
+  }
+  for (std::int32_t i = 0; i < plateCount; ++i) file.plates.push_back(ReadPlate(in, i, file.conductorCount));
   return file;
 }
 

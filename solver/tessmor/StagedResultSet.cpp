@@ -82,15 +82,23 @@ StagedResultSet::~StagedResultSet() {
   }
   if (m_outcome == Outcome::RolledBack) return;
   for (const File& file : m_files) fs::remove(file.path, ignored);
+  for (const File& file : m_superseded) fs::remove(file.path, ignored);
 }
 
 std::ostream& StagedResultSet::Add(const std::string& path) {
+  std::erase_if(m_superseded, [&](const File& file) { return file.path == path; });
   File& file = m_files.emplace_back();
   file.path = path;
   file.staged = m_stagedPrefix + std::to_string(stagedCount++);
   file.out.open(file.staged + kTemporarySuffix, std::ios::binary | std::ios::trunc);
   if (!file.out) QUOR_error::FailOutputFile(path);
   return file.out;
+}
+
+void StagedResultSet::Supersede(const std::string& path) {
+  File& file = m_superseded.emplace_back();
+  file.path = path;
+  file.staged = m_stagedPrefix + std::to_string(stagedCount++);
 }
 
 void StagedResultSet::Close() {
@@ -107,6 +115,7 @@ void StagedResultSet::Commit() {
   File& marker = m_files.front();
   try {
     MoveEarlierAside(marker);
+    for (File& file : m_superseded) MoveEarlierAside(file);
     for (auto file = m_files.begin() + 1; file != m_files.end(); ++file) {
       MoveEarlierAside(*file);
       PutInPlace(*file);
@@ -114,14 +123,17 @@ void StagedResultSet::Commit() {
     PutInPlace(marker);
   } catch (const QUOR_error::OutputFileFailure&) {
     // The marker, first added, comes back last.
+    for (File& file : m_superseded) TakeBack(file);
     for (auto file = m_files.rbegin(); file != m_files.rend(); ++file) TakeBack(*file);
     m_outcome = Outcome::RolledBack;
     throw;
   }
   m_outcome = Outcome::Committed;
   std::error_code ignored;
-  for (const File& file : m_files) {
-    if (file.earlierAside) fs::remove(file.staged + kEarlierSuffix, ignored);
+  for (const std::deque<File>* files : {&m_files, &m_superseded}) {
+    for (const File& file : *files) {
+      if (file.earlierAside) fs::remove(file.staged + kEarlierSuffix, ignored);
+    }
   }
 }
 

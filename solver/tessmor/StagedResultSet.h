@@ -28,6 +28,11 @@ class StagedResultSet {
   // the commit. Throws QUOR_error::OutputFileFailure when the file cannot be
   // created.
   std::ostream& Add(const std::string& path);
+  // A result file at path that this run does not write but that an earlier
+  // run may have left (a Y-parameter file of another port count): it goes
+  // with the commit, and with a run that fails, like the files the set
+  // writes. A later Add of the same path writes it instead.
+  void Supersede(const std::string& path);
   // Flushes and closes every file; throws QUOR_error::OutputFileFailure for
   // the first that could not be written whole.
   void Close();
@@ -53,8 +58,9 @@ class StagedResultSet {
   static void PutInPlace(File& file);
   static void TakeBack(File& file);
 
-  std::string m_stagedPrefix;  // the folder and the start of every temporary name
-  std::deque<File> m_files;    // a deque keeps the streams handed out in place
+  std::string m_stagedPrefix;     // the folder and the start of every temporary name
+  std::deque<File> m_files;       // a deque keeps the streams handed out in place
+  std::deque<File> m_superseded;  // earlier files only, without a stream
   Outcome m_outcome = Outcome::Open;
 };
 

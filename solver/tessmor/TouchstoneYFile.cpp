@@ -6,6 +6,7 @@
 #include "solver/TextNumbers.h"
 #include "solver/tessmor/FrequencySweep.h"
 #include "solver/tessmor/SquareMatrix.h"
+#include "tessmor/TouchstoneNames.h"
 
 namespace quor::solver {
 
@@ -68,8 +69,7 @@ void WritePoint(std::ostream& out, const SquareMatrix& maxwell, double omegaFara
 }  // namespace
 
 std::string TouchstoneYFileName(const std::string& basePath, std::int32_t conductorCount) {
-  const std::int32_t ports = conductorCount - 1;
-  return basePath + ".y" + std::to_string(ports) + (ports < 10 ? "p" : "");
+  return basePath + "." + TouchstoneExtension(conductorCount - 1);
 }
 
 std::int64_t WriteTouchstoneYFile(std::ostream& out, const SquareMatrix& maxwell, const FrequencySweep& sweep,

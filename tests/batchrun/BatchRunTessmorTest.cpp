@@ -6,11 +6,13 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "BatchRunSandbox.h"
 #include "solver/CheckerStage.h"
 #include "solver/SegmentStage.h"
 #include "solver/StageFrame.h"
+#include "support/RunCommand.h"
 #include "tessmor/ComputeJob.h"
 
 using quor::solver::CheckerStage;
@@ -21,6 +23,20 @@ using quor::solver::StageKind;
 namespace fs = std::filesystem;
 
 namespace {
+
+// Listing text of columns × rows squares of this side from (x, y), at height z.
+std::string Squares(int x, int y, int columns, int rows, int side, const std::string& z) {
+  std::string text;
+  for (int i = 0; i < columns * rows; ++i) {
+    const std::string x0 = std::to_string(x + side * (i / rows)),
+                      x1 = std::to_string(x + side * (i / rows + 1));
+    const std::string y0 = std::to_string(y + side * (i % rows)),
+                      y1 = std::to_string(y + side * (i % rows + 1));
+    text += "4\n" + x0 + " " + y0 + " " + z + "\n" + x1 + " " + y0 + " " + z + "\n" + x1 + " " + y1 + " " +
+            z + "\n" + x0 + " " + y1 + " " + z + "\n1 1\n";
+  }
+  return text;
+}
 
 class BatchRunTessmor : public ::testing::Test {
  protected:
@@ -114,6 +130,44 @@ TEST_F(BatchRunTessmor, NamesTheResultFileThatCannotBeWritten) {
   EXPECT_EQ(BatchRunSandbox::ReadLog(m_sandbox.StateDirectory() / "quor"),
             "Cannot write output file: " + (m_sandbox.DataDirectory() / "board.dat").string());
   EXPECT_EQ(quor::test::ReadFileIfExists(m_sandbox.DataDirectory() / "board.dat"), "earlier");
+}
+
+// A listing that cannot be read ends the run, and takes with it every result
+// an earlier run left, whatever its port count.
+TEST_F(BatchRunTessmor, ADamagedListingLeavesNoEarlierResult) {
+  const fs::path listing = m_sandbox.WriteFile(m_sandbox.DataDirectory() / "board.lst", "2\n4\n");
+  for (const char* result : {"board.dat", "board.ckt", "board.y1p", "board.y21"}) {
+    m_sandbox.WriteFile(m_sandbox.DataDirectory() / result, "earlier");
+  }
+  EXPECT_EQ(RunWith(listing), "Cannot open input data file");
+  for (const char* result : {"board.dat", "board.ckt", "board.y1p", "board.y21"}) {
+    EXPECT_FALSE(fs::exists(m_sandbox.DataDirectory() / result)) << result;
+  }
+}
+
+// A strip 1e-9 over its plane on a mesh far coarser than that: the solve is
+// right for its equations, and its matrix is no conductor system's.
+TEST_F(BatchRunTessmor, AMatrixNoConductorSystemHasIsNoSuccess) {
+  const std::string text =
+      "2\n12\n2\n0\n" + Squares(100, 100, 4, 3, 200, "0") + Squares(400, 200, 1, 2, 200, "1e-9");
+  const fs::path listing = m_sandbox.WriteFile(m_sandbox.DataDirectory() / "board.lst", text);
+  EXPECT_EQ(RunWith(listing),
+            "Capacitance matrix is not physical: increase resolution or check layer heights");
+  EXPECT_FALSE(fs::exists(m_sandbox.DataDirectory() / "board.dat"));
+}
+
+// Stacks of 1 GB each in a 1.5 GB address space: the fill's second thread
+// cannot be had, which is memory that cannot be allocated.
+TEST_F(BatchRunTessmor, FillThreadsWithoutRoomEndAsMemoryNotAllocated) {
+  if (std::thread::hardware_concurrency() < 3) GTEST_SKIP() << "the fill starts no second thread";
+  const std::string text = "2\n4\n4\n0\n" + Squares(0, 0, 2, 2, 50, "0") + Squares(0, 0, 2, 2, 50, "100");
+  const fs::path listing = m_sandbox.WriteFile(m_sandbox.DataDirectory() / "board.lst", text);
+  const fs::path program = m_sandbox.ProgramDirectory() / "batchrun";
+  const quor::test::CommandResult run =
+      quor::test::RunCommand("ulimit -S -s 1048576 && ulimit -S -v 1572864 && OPENBLAS_NUM_THREADS=1 '" +
+                             program.string() + "' '" + listing.string() + "'");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(BatchRunSandbox::ReadLog(m_sandbox.ProgramDirectory()), "Cannot allocate memory");
 }
 
 }  // namespace

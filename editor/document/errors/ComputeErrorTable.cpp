@@ -13,7 +13,7 @@ namespace {
 
 // Indexed by code. The texts are what users and their scripts have always
 // seen, so their spelling and spacing stay as they are. Code 37 has no text.
-constexpr std::array<const char*, 42> kComputeErrorTable = {
+constexpr std::array<const char*, 44> kComputeErrorTable = {
     /* 0 */ "No Error",
     /* 1 */ "Cannot open input data file",
     /* 2 */ "QLX file is illegal",
@@ -57,6 +57,8 @@ constexpr std::array<const char*, 42> kComputeErrorTable = {
     /* 39 */ "Reentrant polyline has inproper orientation",
     /* 40 */ "Cannot write output file",
     /* 41 */ "Conductor %d has no unknowns: increase resolution or check its polygons",
+    /* 42 */ "Capacitance matrix is not physical: increase resolution or check layer heights",
+    /* 43 */ "Frequency step is too small: frequencies cannot be told apart in the output file",
 };
 
 constexpr const char* kUnknownError = "Unknown error";

@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "editor/document/errors/ComputeErrorTable.h"
 #include "editor/model/FrequencyUnits.h"
 #include "editor/ui/dialogs/DialogNumbers.h"
+#include "tessmor/ComputeError.h"
+#include "tessmor/SweepResolution.h"
 
 namespace quor {
 
@@ -49,13 +52,18 @@ std::optional<CheckFailure> CheckFrequencies(const FrequenciesPageValues& values
     return CheckFailure{kStopEdit, "Stop frequency must not be smaller than the start frequency"};
   }
   if (values.steps < 0) return CheckFailure{kStepsEdit, "Number of frequency steps must be positive or zero"};
-  return std::nullopt;
+  return CheckSweepStepShown(values);
 }
 
 FrequenciesPageTexts ShowFrequencies(const FrequenciesPageValues& values) {
   return {{FormatExchangeDouble(values.start)},
           {FormatExchangeDouble(values.stop)},
           {FormatExchangeInt(values.steps)}};
+}
+
+std::optional<CheckFailure> CheckSweepStepShown(const FrequenciesPageValues& values) {
+  if (SweepStepIsShown(values.start, values.stop, values.steps)) return std::nullopt;
+  return CheckFailure{kStepsEdit, GetComputeErrorText(static_cast<int>(ComputeError::FrequencyStepTooSmall))};
 }
 
 std::optional<CheckFailure> LeaveFrequenciesPage(FrequenciesPageValues& values,

@@ -35,7 +35,8 @@ struct FrequenciesPageTexts {
 void ChangeFrequencyUnit(FrequenciesPageValues& values, int unit);
 
 // The sweep's checks: start and stop finite in their unit and in hertz
-// ("Please enter a number."), start >= 0, stop >= start, steps >= 0.
+// ("Please enter a number."), start >= 0, stop >= start, steps >= 0, and a
+// step that the Y-parameter file can show.
 std::optional<CheckFailure> CheckFrequencies(const FrequenciesPageValues& values);
 
 // The same checks on the sweep taken into another unit: a unit in which a
@@ -43,6 +44,10 @@ std::optional<CheckFailure> CheckFrequencies(const FrequenciesPageValues& values
 std::optional<CheckFailure> CheckFrequencyUnitChange(const FrequenciesPageValues& values, int unit);
 
 FrequenciesPageTexts ShowFrequencies(const FrequenciesPageValues& values);
+
+// Refuses, on the steps edit, a sweep whose step the Y-parameter file's
+// frequencies could not show.
+std::optional<CheckFailure> CheckSweepStepShown(const FrequenciesPageValues& values);
 
 // Reads the changed edits, then checks them (CheckFrequencies).
 std::optional<CheckFailure> LeaveFrequenciesPage(FrequenciesPageValues& values,

@@ -53,6 +53,13 @@ enum class ComputeError : std::int32_t {
   // and zeros would pass for its capacitance. The job's ErrorConductorIndex
   // says which.
   ConductorWithoutPatch = 41,
+  // The solve's Maxwell matrix is one that no conductor system has (a self
+  // capacitance not positive, a mutual one positive, a row summing below
+  // zero): plates closer than the mesh can resolve, or plates that meet.
+  MaxwellMatrixNotPhysical = 42,
+  // The sweep's step is finer than the Y-parameter file's frequency column
+  // ("%.5e") shows, so points would repeat the same frequency.
+  FrequencyStepTooSmall = 43,
   // Anything that is not one of the codes above, allocation failures included.
   Internal = 100,
 };

@@ -59,12 +59,14 @@ TEST(ComputeErrorTable, EveryCodeHasItsExactText) {
       {39, "Reentrant polyline has inproper orientation"},
       {40, "Cannot write output file"},
       {41, "Conductor %d has no unknowns: increase resolution or check its polygons"},
+      {42, "Capacitance matrix is not physical: increase resolution or check layer heights"},
+      {43, "Frequency step is too small: frequencies cannot be told apart in the output file"},
   };
   for (const auto& [code, text] : expected) EXPECT_STREQ(GetComputeErrorText(code), text) << "code " << code;
 }
 
 TEST(ComputeErrorTable, CodesWithoutATextAnswerUnknownError) {
-  for (const int code : {37, 42, 99, 100, 101, -1, INT_MIN, INT_MAX}) {
+  for (const int code : {37, 44, 99, 100, 101, -1, INT_MIN, INT_MAX}) {
     EXPECT_STREQ(GetComputeErrorText(code), "Unknown error") << "code " << code;
   }
 }
@@ -79,6 +81,10 @@ TEST(ComputeErrorTable, MatchesTheLibraryCodes) {
                "Cannot write output file");
   EXPECT_STREQ(GetComputeErrorText(static_cast<int>(ComputeError::ConductorWithoutPatch)),
                "Conductor %d has no unknowns: increase resolution or check its polygons");
+  EXPECT_STREQ(GetComputeErrorText(static_cast<int>(ComputeError::MaxwellMatrixNotPhysical)),
+               "Capacitance matrix is not physical: increase resolution or check layer heights");
+  EXPECT_STREQ(GetComputeErrorText(static_cast<int>(ComputeError::FrequencyStepTooSmall)),
+               "Frequency step is too small: frequencies cannot be told apart in the output file");
 }
 
 // The record holds atomics: it is filled in place.
@@ -113,8 +119,8 @@ TEST(ComputeErrorTable, OutputFileTextNamesTheFileByBasePathAndExtension) {
 
 // Every other code has no details to name: its callers use the table's text.
 TEST(ComputeErrorTable, OtherCodesNameNothing) {
-  for (const ComputeError code : {ComputeError::None, ComputeError::PolygonsIntersect, ComputeError::SolveFailed,
-                                  ComputeError::Internal}) {
+  for (const ComputeError code : {ComputeError::None, ComputeError::PolygonsIntersect,
+                                  ComputeError::SolveFailed, ComputeError::Internal}) {
     ComputeJob job;
     Fail(job, code);
     job.ErrorConductorIndex = 3;

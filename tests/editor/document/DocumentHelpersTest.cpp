@@ -57,14 +57,14 @@ TEST(DocumentHelpersTest, TheTouchstoneExtensionIsTheSolversForEveryConductorCou
   }
 }
 
-TEST(DocumentHelpersTest, DeletingResultsRemovesEveryTouchstoneNameUpToTwentyPorts) {
+TEST(DocumentHelpersTest, DeletingResultsRemovesEveryTouchstoneNameUpToTwentyOnePorts) {
   const TempDir directory("quor-results-");
   const std::string base = (directory.Path() / "board").string();
-  for (const char* extension : {".lst", ".dat", ".ckt", ".y1p", ".y20", ".qlx"}) {
+  for (const char* extension : {".lst", ".dat", ".ckt", ".y1p", ".y20", ".y21", ".qlx"}) {
     std::ofstream(base + extension) << "x";
   }
   DeleteResultFilesAt(base);
-  for (const char* extension : {".lst", ".dat", ".ckt", ".y1p", ".y20"})
+  for (const char* extension : {".lst", ".dat", ".ckt", ".y1p", ".y20", ".y21"})
     EXPECT_FALSE(FileExists(base + extension));
   EXPECT_TRUE(FileExists(base + ".qlx"));
 }

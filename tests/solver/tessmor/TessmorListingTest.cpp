@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "solver/MalformedInput.h"
 #include "solver/QuorError.h"
 #include "solver/tessmor/TessmorRun.h"
 
@@ -15,13 +16,16 @@ namespace {
 
 const std::atomic<std::int32_t> kRunning = 1;
 
-// The code a listing is refused with, or None.
+// The code a listing is refused with, or None; the stage answers content it
+// cannot read as a file it cannot open.
 ComputeError Refusal(const std::string& text) {
   std::istringstream in(text);
   try {
     ReadTessmorListing(in, kRunning);
   } catch (QUOR_error::error code) {
     return code;
+  } catch (const QUOR_error::MalformedInput&) {
+    return ComputeError::ProjectFileNotOpened;
   }
   return ComputeError::None;
 }

@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <limits>
 #include <memory>
 #include <numbers>
 
@@ -151,15 +150,13 @@ TEST_F(TessmorPhysics, TheSampleProjectsGiveSymmetricMaxwellMatrices) {
   ExpectMaxwellMatrix(coupled, 1e-2);
 }
 
-// A project whose sweep has 2^31 points passes the check and the
-// segmentation; its run writes the sweep point by point until cancelled.
-TEST_F(TessmorPhysics, TheLongestSweepRunsUntilCancelled) {
+// A project whose sweep has 2^31 points would write frequencies that its
+// Y-parameter file cannot tell apart: the check refuses it.
+TEST_F(TessmorPhysics, TheLongestSweepIsRefusedByTheCheck) {
   CopyProject("tests/data/hostile", "qlx_frequency_steps_intmax.qlx");
-  ASSERT_EQ(CheckAndSegment(), 0);
-  ASSERT_EQ(job.FrequencySteps, std::numeric_limits<std::int32_t>::max());
-  EXPECT_EQ(RunCancelledWhen([this] { return job.Progress.load() == 100; }),
-            static_cast<std::int32_t>(ComputeError::SolveFailed));
-  EXPECT_FALSE(std::filesystem::exists(Result("dat")));
+  job.RunFlag = 1;
+  RunStage(&job, StageKind::Checker, CheckerStage);
+  EXPECT_EQ(job.Error, static_cast<std::int32_t>(ComputeError::FrequencyStepTooSmall));
 }
 
 }  // namespace

@@ -224,12 +224,13 @@ TEST_F(TessmorStage, ACancelledRunEndsWith38AndLeavesNoResultFiles) {
 // the sweep's first percent on, and a cancel stops it.
 TEST_F(TessmorStage, ASweepMovesTheBarAndStopsOnCancel) {
   WriteListing(ListingText(2, ParallelPlates(2)));
-  job.FrequencyStop = 10.0;
-  job.FrequencySteps = 10000000;
+  // The longest sweep whose frequencies the file tells apart, 1e-5 apart.
+  job.FrequencyStop = 9.99999;
+  job.FrequencySteps = 899999;
   EXPECT_EQ(RunCancelledWhen([this] { return job.SolveProgress.load() > 0; }), kSolveFailed)
       << "8 unknowns take no block of the factorisation: only the sweep moves the bar";
   // The bar counts the points written: cancelled at the first percent, the
-  // sweep stops there, far short of its 10 million points.
+  // sweep stops there, far short of its 900 000 points.
   EXPECT_LT(job.SolveProgress.load(), 10) << "the sweep went on after the cancel";
   ExpectNoResults();
 }
@@ -237,8 +238,8 @@ TEST_F(TessmorStage, ASweepMovesTheBarAndStopsOnCancel) {
 // A sweep that fills the disk ends like any write that fails.
 TEST_F(TessmorStage, ASweepThatFillsTheDiskEndsWith40) {
   WriteListing(ListingText(2, ParallelPlates(2)));
-  job.FrequencyStop = 10.0;
-  job.FrequencySteps = std::numeric_limits<std::int32_t>::max();
+  job.FrequencyStop = 9.99999;
+  job.FrequencySteps = 899999;
   const int outcome = quor::test::RunWithFileSizeLimit(1 << 20, [this] {
     const std::int32_t error = Run();
     return error == 40 && std::string_view(job.ErrorFileExtension) != "y1p" ? 1 : error;

@@ -66,6 +66,15 @@ TEST(SettingsPagesTest, LeavingTheFrequenciesPageChecksInOrder) {
   EXPECT_FALSE(CheckFrequencyUnitChange(values, 2)) << "no change: the page can still mend it";
   values = {0, 1.0, 0, 1.5e300};  // kHz
   EXPECT_FALSE(CheckFrequencyUnitChange(values, 2));
+  // The Y-parameter file shows six digits: 1e-5 apart at 1 is the finest step.
+  EXPECT_FALSE(leave("1", "1.0001", "10"));
+  failure = leave("1", "1.0001", "11");
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->text,
+            "Frequency step is too small: frequencies cannot be told apart in the output file");
+  EXPECT_EQ(failure->controlId, frequencies_page::kStepsEdit);
+  EXPECT_FALSE(leave("0", "10", "1000000")) << "9.99999 and 10 still differ";
+  EXPECT_TRUE(leave("0", "10", "1000001"));
 }
 
 TEST(SettingsPagesTest, SegmentationBounds) {
