@@ -70,7 +70,7 @@ TEST_F(SegmentListingDigest, SampleProjectsAtTheirOwnAndAFinerResolution) {
   std::filesystem::remove_all(m_folder / "coupled_lines.qlx");
   EXPECT_EQ(SampleDigest("coupled_lines.qlx", 6.2), 18329284539846628174u) << "coupled lines at 6.2";
   EXPECT_EQ(SampleDigest("microstrip.qlx"), 2637209656949831649u) << "microstrip";
-  EXPECT_EQ(SampleDigest("plate.qlx"), 15511419967184696215u) << "plate";
+  EXPECT_EQ(SampleDigest("plate.qlx"), 12802612852223143354u) << "plate, its step from the 2 mm gap";
 }
 
 TEST_F(SegmentListingDigest, ALargePlateMergedWithRefinementOne) {
