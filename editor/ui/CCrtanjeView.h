@@ -96,6 +96,7 @@ class CCrtanjeView : public wxView, public BarView, public ViewHost, public Tool
   void ShowMessage(const std::string& text) override;
   void CancelTool() override;
   void CancelToolForUndo() override;
+  void CancelToolForChange() override;
   void DrawToolOverlay(DrawContext& dc) override;
   void BroadcastHint(const Hint& hint) override;
   void ForgetObjectMessage() override;

@@ -58,6 +58,11 @@ void CCrtanjeView::CancelToolForUndo() {
   DispatchToTool([this](CTool&, ToolView& view) { m_tools.CancelForUndo(view); });
 }
 
+void CCrtanjeView::CancelToolForChange() {
+  const bool held = m_canvas != nullptr && m_canvas->HasCapture();
+  DispatchToTool([this, held](CTool&, ToolView& view) { m_tools.CancelForChange(view, held); });
+}
+
 void CCrtanjeView::DrawToolOverlay(DrawContext& dc) {
   m_tools.GetTool().DrawOverlay(*this, dc);
 }

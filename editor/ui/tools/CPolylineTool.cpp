@@ -57,6 +57,10 @@ bool CPolylineTool::EndsDrawingBeforeChange(ToolView& view) const {
   return NodeCount(*polygon) < 2 || core.IsSelected(polygon);
 }
 
+bool CPolylineTool::GoesOnThroughChange(ToolView& view) const {
+  return state == State::Drawing && IsPolygonAlive(view.Core()) && !EndsDrawingBeforeChange(view);
+}
+
 void CPolylineTool::EndIfChangedElsewhere(ToolView& view) {
   if (state != State::Drawing) return;
   if (IsPolygonAlive(view.Core()) && NodeCount(*polygon) == placedCount &&

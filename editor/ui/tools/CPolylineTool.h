@@ -29,6 +29,9 @@ class CPolylineTool : public CTool {
   // A polygon of fewer than 2 nodes is removed again; one of 2 or more stays open.
   void Cancel(ToolView& view) override;
   bool EndsDrawingBeforeChange(ToolView& view) const override;
+  // Drawing a polygon still in the model that a change from outside the tool
+  // need not end.
+  bool GoesOnThroughChange(ToolView& view) const;
   // Cancel just before an undo, which goes back to before the polygon: a
   // polygon removed here files no undo step, so that redo cannot bring back
   // a polygon of one node.

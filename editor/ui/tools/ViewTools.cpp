@@ -30,6 +30,10 @@ void ViewTools::Run(ToolView& view, const std::function<void(CTool& tool, ToolVi
 
 void ViewTools::CancelHeldGesture(ToolView& view, bool mouseHeld) {
   if (m_running || !(mouseHeld || m_pTool->EndsDrawingBeforeChange(view))) return;
+  CancelCurrent(view);
+}
+
+void ViewTools::CancelCurrent(ToolView& view) {
   Run(view, [](CTool& tool, ToolView& inView) { tool.Cancel(inView); });
 }
 
@@ -39,6 +43,11 @@ void ViewTools::CancelForUndo(ToolView& view) {
     return;
   }
   m_pTool->Cancel(view);
+}
+
+void ViewTools::CancelForChange(ToolView& view, bool mouseHeld) {
+  if (!mouseHeld && m_pTool == &m_polyline && m_polyline.GoesOnThroughChange(view)) return;
+  CancelCurrent(view);
 }
 
 CTool* ViewTools::FindTool(int commandId) {

@@ -34,6 +34,9 @@ class ViewTools {
   void SetTool(ToolView& view, CTool& tool);
   // Cancel before an undo, which takes away whole what the tool has begun.
   void CancelForUndo(ToolView& view);
+  // Cancel around a change to the model that is not the tool's own, except
+  // for a polyline drawn by clicks that the change leaves alone.
+  void CancelForChange(ToolView& view, bool mouseHeld);
   // The tool of a tool command (its resource id), or null.
   CTool* FindTool(int commandId);
   // A tool command: that tool becomes current; the Polyline Node tool shows
@@ -50,6 +53,8 @@ class ViewTools {
   CPolylineNodeTool& PolylineNode() { return m_polylineNode; }
 
  private:
+  void CancelCurrent(ToolView& view);
+
   CPolylineTool m_polyline;
   CZoomTool m_zoom;
   CPanTool m_pan;

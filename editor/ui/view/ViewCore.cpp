@@ -103,7 +103,7 @@ void ViewCore::OnUpdate(const Hint& hint) {
       // Any other change may have destroyed selected objects.
       ClearSelection();
       Repaint();
-      m_host.CancelTool();
+      m_host.CancelToolForChange();
       m_host.ForgetObjectMessage();
       break;
   }

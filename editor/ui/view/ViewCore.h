@@ -213,8 +213,9 @@ class ViewCore : public ViewMapping, public EditingView {
   void ApplyScrollPosition(DevicePoint position);
   void OnBeforeLayerDelete(const HintLayerObjects& record);
   // Before a command takes the selection as its operands: ends the tool's
-  // gesture, which may take away a figure still being drawn (and with it its
-  // place in the selection). False when nothing is left selected.
+  // gesture unless it draws a figure the selection does not hold; ending it
+  // may take away a figure still being drawn (and with it its place in the
+  // selection). False when nothing is left selected.
   bool EndGestureForSelection();
   // After the model changed under the view: an active height without a layer
   // moves to an existing one.

@@ -55,7 +55,7 @@ void ViewCore::DeleteSelection() {
 
 bool ViewCore::EndGestureForSelection() {
   if (m_selection.IsEmpty()) return false;
-  m_host.CancelTool();
+  m_host.CancelToolForChange();
   return !m_selection.IsEmpty();
 }
 

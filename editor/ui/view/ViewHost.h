@@ -49,6 +49,10 @@ class ViewHost {
   // The same, just before an undo: a figure the tool has begun in the model
   // is left to the undo, which takes it away whole.
   virtual void CancelToolForUndo() = 0;
+  // The same, for a change to the model that is not the tool's own: a
+  // polyline drawn by clicks goes on being drawn unless the change may work
+  // on its polygon.
+  virtual void CancelToolForChange() = 0;
   virtual void DrawToolOverlay(DrawContext& dc) = 0;
   // A key went down over the view; the tool sees it before the view does.
   virtual void ToolKeyDown(unsigned key, int repeat, unsigned flags) = 0;

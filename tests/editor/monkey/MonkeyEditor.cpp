@@ -72,6 +72,11 @@ void MonkeyHost::CancelToolForUndo() {
   m_editor.ToTool([this](CTool&, ToolView& view) { m_editor.Tools().CancelForUndo(view); });
 }
 
+void MonkeyHost::CancelToolForChange() {
+  m_editor.ToTool(
+      [this](CTool&, ToolView& view) { m_editor.Tools().CancelForChange(view, m_editor.mouseHeld); });
+}
+
 void MonkeyHost::DrawToolOverlay(DrawContext& dc) {
   m_editor.Tools().GetTool().DrawOverlay(m_editor.ToolWindow(), dc);
 }

@@ -65,6 +65,7 @@ class MonkeyHost : public FakeViewHost {
   explicit MonkeyHost(MonkeyEditor& editor) : m_editor(editor) {}
   void CancelTool() override;
   void CancelToolForUndo() override;
+  void CancelToolForChange() override;
   void DrawToolOverlay(DrawContext& dc) override;
   void ToolKeyDown(unsigned key, int repeat, unsigned flags) override;
   void SetSelectTool() override;

@@ -3,6 +3,7 @@
 // its own, and the state before the drag stays within reach of Undo.
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
+#include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "ToolsGuiFixture.h"
+#include "ViewFixture.h"
 #include "editor/document/CCrtanjeDoc.h"
 #include "editor/document/ModelSnapshot.h"
 #include "editor/model/CConductorPolygon.h"
@@ -22,9 +24,13 @@
 #include "editor/model/Point3.h"
 #include "editor/model/QlxProjectFile.h"
 #include "editor/ui/CCrtanjeView.h"
+#include "editor/ui/CMainFrame.h"
 #include "editor/ui/CommandIds.h"
 #include "editor/ui/ViewCanvas.h"
+#include "editor/ui/bars/CDlgProjectTree.h"
+#include "editor/ui/bars/CProjectBar.h"
 #include "editor/ui/dialogs/ConductorIndexValue.h"
+#include "editor/ui/view/ViewCore.h"
 #include "support/WxTestPump.h"
 
 namespace quor::test {
@@ -119,6 +125,41 @@ TEST_F(GestureCommandsTest, ASaveOrAnArrowKeyLeavesAPolylineBeingDrawn) {
     Click(Pixel(first.x, first.y));
 
     EXPECT_EQ(ActiveLayer().GetShapeCount(), shapes + 1);
+    EXPECT_TRUE(drawn.IsClosed());
+    EXPECT_EQ(drawn.GetNodes().GetCount(), 4u);
+  }
+}
+
+// Chosen in the project tree while a polyline is drawn by clicks, another
+// polygon can be deleted, cut or rearranged: the drawing goes on.
+TEST_F(GestureCommandsTest, CommandsOnAnotherObjectLeaveAPolylineBeingDrawn) {
+  const std::pair<int, int> keys[] = {
+      {WXK_DELETE, 0}, {'x', wxMOD_CONTROL}, {0, cmd::kArrangeBringToFront}, {0, cmd::kArrangeSendToBack}};
+  for (const auto& [key, commandOrModifiers] : keys) {
+    SCOPED_TRACE(key == 0 ? commandOrModifiers : key);
+    view = NewProject();
+    ASSERT_NE(view, nullptr);
+    counter = std::make_unique<InputCounter>(*view->GetCanvas());
+    const int shapes = ActiveLayer().GetShapeCount();
+    const CConductorPolygon& other = DrawRectangle(Free(4, 0), Free(6, 2));
+    Command(cmd::kToolPolyline);
+    for (const DevicePoint at : {Free(0, 0), Free(2, 0), Free(2, 2)}) Click(at);
+    const auto& drawn = static_cast<const CConductorPolygon&>(*ActiveLayer().GetShapes().back());
+    wxTreeCtrl& tree = frame->GetProjectBar()->GetTree().GetTree();
+    const wxTreeItemId item = FindTreeItem(tree, tree.GetRootItem(), "Polygon " + std::to_string(other.id));
+    ASSERT_TRUE(item.IsOk());
+    tree.SelectItem(item);
+    ASSERT_TRUE(PumpUntil([&] { return Core().IsSelected(&other); }));
+    if (key != 0) {
+      ASSERT_TRUE(Key(key, commandOrModifiers));
+    } else {
+      Command(commandOrModifiers);
+    }
+    Click(Free(0, 2));
+    const Point3 first = FirstNode(drawn);
+    Click(Pixel(first.x, first.y));
+
+    EXPECT_EQ(ActiveLayer().GetShapeCount(), shapes + (key == 0 ? 2 : 1));
     EXPECT_TRUE(drawn.IsClosed());
     EXPECT_EQ(drawn.GetNodes().GetCount(), 4u);
   }

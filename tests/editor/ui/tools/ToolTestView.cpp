@@ -9,6 +9,7 @@ namespace quor::test {
 ToolTestView::ToolTestView() {
   host.cancelTool = [this] { tools.GetTool().Cancel(toolView); };
   host.cancelToolForUndo = [this] { tools.CancelForUndo(toolView); };
+  host.cancelToolForChange = [this] { tools.CancelForChange(toolView, false); };
   host.drawToolOverlay = [this](DrawContext& dc) { tools.GetTool().DrawOverlay(toolView, dc); };
 }
 

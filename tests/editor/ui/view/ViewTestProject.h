@@ -31,6 +31,10 @@ class FakeViewHost : public ViewHost {
     ++toolCancels;
     if (cancelToolForUndo) cancelToolForUndo();
   }
+  void CancelToolForChange() override {
+    ++toolCancels;
+    if (cancelToolForChange) cancelToolForChange();
+  }
   // Without tools, leaves a mark, so that tests see where in the paint the overlay comes.
   void DrawToolOverlay(DrawContext& dc) override {
     if (drawToolOverlay) {
@@ -76,6 +80,7 @@ class FakeViewHost : public ViewHost {
   // The editing tools, where a test has them.
   std::function<void()> cancelTool;
   std::function<void()> cancelToolForUndo;
+  std::function<void()> cancelToolForChange;
   std::function<void(DrawContext&)> drawToolOverlay;
 };
 
