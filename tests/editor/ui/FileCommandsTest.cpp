@@ -20,28 +20,13 @@
 #include "editor/ui/bars/CInfoBar.h"
 #include "editor/ui/bars/CProjectBar.h"
 #include "editor/ui/bars/LayerComboBox.h"
+#include "support/WxAssertionsFail.h"
 #include "support/WxTestPump.h"
 
 namespace quor::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A wx assertion fails the test instead of waiting in a dialog.
-class AssertionsFail {
- public:
-  AssertionsFail()
-      : m_previous(wxSetAssertHandler(
-            [](const wxString& file, int line, const wxString&, const wxString&, const wxString& message) {
-              ADD_FAILURE_AT(file.utf8_str(), line) << message.utf8_str();
-            })) {}
-  ~AssertionsFail() { wxSetAssertHandler(m_previous); }
-  AssertionsFail(const AssertionsFail&) = delete;
-  AssertionsFail& operator=(const AssertionsFail&) = delete;
-
- private:
-  wxAssertHandler_t m_previous;
-};
 
 class FileCommandsTest : public ShellFixture {
  protected:
