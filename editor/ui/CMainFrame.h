@@ -99,6 +99,8 @@ class CMainFrame : public wxDocMDIParentFrame, public MainFrameLink {
   void OnUpdateDisabled(wxUpdateUIEvent& event);
   void OnSizeOrMove(wxEvent& event);
   void OnIdle(wxIdleEvent& event);
+  // Runs before the framework closes the projects one by one.
+  void OnClose(wxCloseEvent& event);
 
   bool m_bShowProjectBar = true;
   bool m_bShowLayers = true;

@@ -81,5 +81,52 @@ TEST_F(CloseProjectsTest, AProjectClosedWhileTheMouseIsHeldInItsViewLeavesTheOth
   EXPECT_EQ(script.titles.size(), 3u);
 }
 
+TEST_F(CloseProjectsTest, ACancelAtAnyQuestionOfAnExitLeavesEveryProjectOpenAsItWas) {
+  std::vector<CCrtanjeDoc*> projects;
+  for (const char* sample : {"microstrip.qlx", "coupled_lines.qlx", "plate.qlx"}) {
+    projects.push_back(
+        dynamic_cast<CCrtanjeDoc*>(manager->CreateDocument(CopySample(sample).string(), wxDOC_SILENT)));
+    ASSERT_NE(projects.back(), nullptr);
+    ASSERT_TRUE(WaitUntilActive(projects.back()));
+  }
+  // The last two are changed by hand.
+  for (CCrtanjeDoc* changed : {projects[1], projects[2]}) {
+    static_cast<wxMDIChildFrame*>(changed->GetFirstView()->GetFrame())->Activate();
+    ASSERT_TRUE(WaitUntilActive(changed));
+    UseView(dynamic_cast<CCrtanjeView*>(changed->GetFirstView()));
+    WaitUntilLaidOut(*view);
+    DrawRectangle(Free(0, 0), Free(1, 1));
+    ASSERT_TRUE(changed->IsModified());
+  }
+  const auto fileOf = [](const CCrtanjeDoc* project) {
+    return std::filesystem::path(project->GetFilename().utf8_string());
+  };
+  const std::uintmax_t savedSize = std::filesystem::file_size(fileOf(projects[1]));
+  const std::vector<std::vector<int>> answers = {
+      {wxID_CANCEL}, {wxID_NO, wxID_CANCEL}, {wxID_YES, wxID_CANCEL}};
+  for (const std::vector<int>& sequence : answers) {
+    SCOPED_TRACE(testing::PrintToString(sequence));
+    for (const int answer : sequence) script.ThenAnswer(answer);
+    const std::size_t asked = script.texts.size();
+    Command(cmd::kAppExit);
+    ASSERT_EQ(script.texts.size(), asked + sequence.size());
+    EXPECT_EQ(script.texts[asked], "Do you want to save changes to coupled_lines.qlx?");
+    EXPECT_EQ(manager->GetDocumentsVector().size(), 4u);
+    EXPECT_EQ(frame->GetClientWindow()->GetChildren().size(), 4u);
+    const bool saved = sequence[0] == wxID_YES;
+    EXPECT_EQ(projects[1]->IsModified(), !saved);
+    EXPECT_EQ(std::filesystem::file_size(fileOf(projects[1])) != savedSize, saved);
+    EXPECT_TRUE(projects[2]->IsModified());
+    EXPECT_FALSE(projects[0]->IsModified());
+  }
+  // Declined for the rest, the exit goes on.
+  script.ThenAnswer(wxID_NO);
+  wxWindow* const closing = frame;
+  Command(cmd::kAppExit);
+  EXPECT_TRUE(manager->GetDocumentsVector().empty());
+  EXPECT_TRUE(PumpUntil([closing] { return !wxTopLevelWindows.Find(closing); }));
+  frame = nullptr;
+}
+
 }  // namespace
 }  // namespace quor::test
