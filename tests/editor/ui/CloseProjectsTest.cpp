@@ -109,8 +109,10 @@ TEST_F(CloseProjectsTest, ACancelAtAnyQuestionOfAnExitLeavesEveryProjectOpenAsIt
     for (const int answer : sequence) script.ThenAnswer(answer);
     const std::size_t asked = script.texts.size();
     Command(cmd::kAppExit);
-    ASSERT_EQ(script.texts.size(), asked + sequence.size());
-    EXPECT_EQ(script.texts[asked], "Do you want to save changes to coupled_lines.qlx?");
+    const std::vector<std::string> questions = {"Do you want to save changes to coupled_lines.qlx?",
+                                                "Do you want to save changes to plate.qlx?"};
+    ASSERT_EQ(std::vector<std::string>(script.texts.begin() + asked, script.texts.end()),
+              std::vector<std::string>(questions.begin(), questions.begin() + sequence.size()));
     EXPECT_EQ(manager->GetDocumentsVector().size(), 4u);
     EXPECT_EQ(frame->GetClientWindow()->GetChildren().size(), 4u);
     const bool saved = sequence[0] == wxID_YES;
