@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "editor/document/CCrtanjeDoc.h"
-
 #include "editor/ui/CommandIds.h"
 #include "platform/instance/InstancePaths.h"
 
