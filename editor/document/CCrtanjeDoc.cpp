@@ -4,6 +4,7 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
+#include <wx/msgdlg.h>
 
 #include <cassert>
 #include <optional>
@@ -139,6 +140,28 @@ bool CCrtanjeDoc::OnCloseDocument() {
   // The viewer and the text windows of this project end with it.
   TerminatePrograms();
   return wxDocument::OnCloseDocument();
+}
+
+CCrtanjeDoc::SaveAnswer CCrtanjeDoc::AskToSaveChanges() const {
+  const int answer = wxMessageBox(
+      wxString::Format(_("Do you want to save changes to %s?"), GetUserReadableName()),
+      wxTheApp->GetAppDisplayName(), wxYES_NO | wxCANCEL | wxICON_QUESTION | wxCENTRE, GetDocumentWindow());
+  if (answer == wxYES) return SaveAnswer::Save;
+  return answer == wxNO ? SaveAnswer::Discard : SaveAnswer::Cancel;
+}
+
+bool CCrtanjeDoc::OnSaveModified() {
+  if (!IsModified()) return true;
+  switch (AskToSaveChanges()) {
+    case SaveAnswer::Save:
+      return Save();
+    case SaveAnswer::Discard:
+      Modify(false);
+      return true;
+    case SaveAnswer::Cancel:
+      break;
+  }
+  return false;
 }
 
 bool CCrtanjeDoc::DoOpenDocument(const wxString& path) {

@@ -25,6 +25,12 @@ class CCrtanjeDoc : public wxDocument, public ProjectDocument {
   bool SaveAs() override;
   bool OnCloseDocument() override;
 
+  enum class SaveAnswer { Save, Discard, Cancel };
+  // The question whether to save the project's changes, as the framework asks it.
+  SaveAnswer AskToSaveChanges() const;
+  // A modified project asks first: Save saves it, Discard drops its changes.
+  bool OnSaveModified() override;
+
   using ProjectDocument::SetModifiedAndUpdate;
   // Marks the project modified and updates every view but the sender.
   void SetModifiedAndUpdate(wxView* sender, const Hint& hint);

@@ -38,6 +38,10 @@ class CCrtanjeView : public wxView, public BarView, public ViewHost, public Tool
   void OnDraw(wxDC* dc) override;
   void OnUpdate(wxView* sender, wxObject* hint) override;
   bool OnClose(bool deleteWindow) override;
+  // The project is closing, whatever closes it: a gesture the mouse is held
+  // for ends and the mouse is given back while the project and the window
+  // are still there.
+  void OnClosingDocument() override;
   // The project has a new name (Save As): the titles show it.
   void OnChangeFilename() override;
   void OnActivateView(bool activate, wxView* activeView, wxView* deactiveView) override;

@@ -13,6 +13,7 @@
 #include "editor/ui/CChildFrame.h"
 #include "editor/ui/CommandIds.h"
 #include "editor/ui/MainToolbars.h"
+#include "editor/ui/ProjectDocManager.h"
 #include "editor/ui/ProjectDropTarget.h"
 #include "editor/ui/UnbuiltCommands.h"
 #include "editor/ui/WindowPlacement.h"
@@ -66,6 +67,8 @@ wxEND_EVENT_TABLE()
   for (const int id : UnbuiltCommandIds()) Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateDisabled, this, id);
   for (const int id : ProjectCommandIds()) Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateDisabled, this, id);
   Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
+  // Bound after the framework's own handler, so called before it.
+  Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
   BindFileImport(*this);
 }
 
@@ -204,6 +207,17 @@ void CMainFrame::OnIdle(wxIdleEvent& event) {
   const wxMDIChildFrame* child = GetActiveChild();
   if (child != nullptr && child->GetMenuBar() != nullptr && !child->GetMenuBar()->IsShown()) {
     event.RequestMore();
+  }
+  event.Skip();
+}
+
+void CMainFrame::OnClose(wxCloseEvent& event) {
+  // The framework would close each project as it answers, so a Cancel at the
+  // third question would find the first two gone.
+  auto* projects = dynamic_cast<ProjectDocManager*>(GetDocumentManager());
+  if (event.CanVeto() && projects != nullptr && !projects->AskToSaveEveryProject()) {
+    event.Veto();
+    return;
   }
   event.Skip();
 }

@@ -101,6 +101,8 @@ class CMainFrame : public wxDocMDIParentFrame, public MainFrameLink {
   // Reached only when no project's view or document has answered.
   void OnUpdateDisabled(wxUpdateUIEvent& event);
   void OnIdle(wxIdleEvent& event);
+  // Runs before the framework closes the projects one by one.
+  void OnClose(wxCloseEvent& event);
 
   bool m_bShowProjectBar = true;
   bool m_bShowLayers = true;

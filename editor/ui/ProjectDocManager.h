@@ -16,6 +16,11 @@ class ProjectDocManager : public wxDocManager {
   // Entries are absolute paths: a relative one would name another file, or
   // none, once the working directory is another.
   void AddFileToHistory(const wxString& file) override;
+
+  // Before an exit: every modified project is asked about before any closes,
+  // so that a Cancel (or a save that fails) leaves every project open as it
+  // was. True when the exit may go on; the changes declined are dropped then.
+  bool AskToSaveEveryProject();
 };
 
 }  // namespace quor

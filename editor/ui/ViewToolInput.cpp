@@ -50,6 +50,14 @@ void CCrtanjeView::CancelHeldGesture() {
   Guarded([&](ViewCore&) { m_tools.CancelHeldGesture(*this, held); });
 }
 
+void CCrtanjeView::OnClosingDocument() {
+  if (m_canvas == nullptr || !m_canvas->HasCapture()) return;
+  CancelHeldGesture();
+  // A window deleted with the capture would stay on the toolkit's capture
+  // stack, and the next dialog or press would reach it there.
+  m_canvas->ReleaseMouse();
+}
+
 void CCrtanjeView::CancelTool() {
   DispatchToTool([](CTool& tool, ToolView& view) { tool.Cancel(view); });
 }

@@ -23,6 +23,7 @@
 #include "editor/ui/bars/CInfoBar.h"
 #include "editor/ui/bars/CProjectBar.h"
 #include "editor/ui/bars/LayerComboBox.h"
+#include "support/WxAssertionsFail.h"
 #include "support/WxTestPump.h"
 
 namespace quor::test {

@@ -10,7 +10,7 @@
 namespace quor::test {
 
 int ModalScript::Enter(wxDialog* dialog) {
-  if (!m_open.insert(dialog).second) return wxID_NONE;
+  if (m_open.count(dialog) != 0) return wxID_NONE;
   titles.emplace_back(dialog->GetTitle().utf8_str());
   if (const auto* box = dynamic_cast<wxMessageDialogBase*>(dialog))
     texts.push_back(box->GetMessage().utf8_string());
@@ -19,7 +19,10 @@ int ModalScript::Enter(wxDialog* dialog) {
     entry = std::move(m_steps.front());
     m_steps.pop_front();
   }
+  // Answered at once, the dialog never runs and reports no exit: the next
+  // one may come at the same address.
   if (entry.answer != wxID_NONE) return entry.answer;
+  m_open.insert(dialog);
   dialog->CallAfter([dialog, step = std::move(entry.step)] {
     if (step) {
       step(*dialog);
