@@ -19,7 +19,6 @@
 #include "editor/ui/CMainFrame.h"
 #include "editor/ui/CommandIds.h"
 #include "editor/ui/ViewCanvas.h"
-#include "support/WxAssertionsFail.h"
 #include "support/WxTestPump.h"
 
 namespace quor::test {
@@ -41,7 +40,6 @@ class CloseProjectsTest : public ToolsGuiFixture {
   }
 
   std::vector<std::unique_ptr<InputCounter>> bound;
-  AssertionsFail assertions;
 };
 
 TEST_F(CloseProjectsTest, AProjectClosedWhileTheMouseIsHeldInItsViewLeavesTheOthersWorking) {

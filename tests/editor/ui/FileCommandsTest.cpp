@@ -23,7 +23,6 @@
 #include "editor/ui/bars/CInfoBar.h"
 #include "editor/ui/bars/CProjectBar.h"
 #include "editor/ui/bars/LayerComboBox.h"
-#include "support/WxAssertionsFail.h"
 #include "support/WxTestPump.h"
 
 namespace quor::test {
