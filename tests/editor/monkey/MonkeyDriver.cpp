@@ -4,6 +4,7 @@
 #include <deque>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
@@ -12,8 +13,12 @@
 
 #include "MonkeyChecker.h"
 #include "MonkeyEditor.h"
+#include "MonkeyHeldFaults.h"
 #include "editor/document/ModelSnapshot.h"
+#include "editor/document/ResultFiles.h"
 #include "editor/model/CStructure.h"
+#include "editor/model/DocumentSettings.h"
+#include "editor/model/QlxProjectFile.h"
 #include "editor/ui/CommandIds.h"
 #include "editor/ui/view/MouseFlags.h"
 #include "platform/win/WinTypes.h"
@@ -62,6 +67,31 @@ const std::vector<int> kTools = {CSelectTool::kCommandId,   CSelectTool::kComman
                                  CPolylineTool::kCommandId, CRectangleTool::kCommandId,
                                  CViaTool::kCommandId,      CPolylineNodeTool::kCommandId,
                                  CPanTool::kCommandId,      CZoomTool::kCommandId};
+
+// Project names that meet each other's result files, with every extension the
+// system writes, in either case, and none.
+const std::vector<std::string> kBaseNames = {"monkey", "twin", "board"};
+const std::vector<std::string> kExtensions = {".qlx", ".QLX", ".Qlx",     ".dat", ".DAT", ".lst",
+                                              ".ckt", ".y1p", ".y2p",     ".Y2P", ".y10", ".sg1",
+                                              ".txt", ".bak", ".qlx.qlx", ""};
+// How often a dialog sees a second start of the editor.
+constexpr double kHandOverChance = 0.05;
+
+std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// What a stage writes beside the project file: the listing, the matrices, the
+// circuit and the Touchstone files.
+bool IsResultFile(const std::filesystem::path& path) {
+  const std::string extension = path.extension().string();
+  if (extension == ".lst" || extension == ".dat" || extension == ".ckt") return true;
+  for (int ports = 0; ports <= 20; ++ports) {
+    if (extension == "." + TouchstoneExtension(ports)) return true;
+  }
+  return false;
+}
 
 struct Failure : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -131,31 +161,55 @@ class Driver {
   void UseTree();
   void UseLayersWindow();
   void UseInfoBar();
+  std::filesystem::path AnyName();
   void Save();
-  std::vector<std::uint8_t> SavedBytes() const;
+  // File > Save As under a name of every kind the system writes.
+  void SaveAs();
+  // A save that went through: the file now holds the project.
+  void Saved();
+  // The project file as saved now; a new geometry is newer than every result before it.
+  void Record(const std::string& path, const std::vector<std::uint8_t>& bytes);
   void Reopen();
   void NewProject();
+  // File > Open of a saved project, now and then of any file in the folder or of none.
+  void OpenProject();
+  void SwitchProject();
+  // Ctrl+W on the project on top; the button may be held in its view.
+  void CloseProject();
+  // A second start hands over a project while a dialog is open.
+  void HandOver();
   void UndoRedoRound();
+  // The button still held comes up where the view holds the mouse.
+  void Release();
+  bool& Held() const { return m_editor.Active().mouseHeld; }
 
   void Check();
-  // Result files belong to the saved project they were computed from, and
-  // the flag that says segmentation has run has its file behind it.
-  void CheckResults() const;
+  // The project on top: the bars and the status bar show it; every project:
+  // its view shows its own model.
+  void CheckProjects();
+  // Every project file saved reads back to what was saved there last, and
+  // no result file is older than the geometry of a project file it belongs to.
+  void CheckFiles();
+  // The flag that says segmentation has run has its file behind it.
+  void CheckResultFlags() const;
   std::vector<std::uint8_t> ModelBytes() const { return StoreModelSnapshot(Model()); }
-  void Remember() { m_seen.insert(Hash(ModelBytes())); }
+  void Remember() { m_editor.Active().seen.insert(Hash(ModelBytes())); }
 
   MonkeyRun m_run;
   Typist m_typist;
   MonkeyEditor m_editor;
   std::vector<Operation> m_operations;
+  std::vector<Operation> m_opening;
   std::vector<Command> m_commands;
   int m_totalWeight = 0;
-  bool m_buttonDown = false;
   DevicePoint m_pointer;
-  // Every model state since the project was made or read: what undo may bring back.
-  std::unordered_set<std::size_t> m_seen;
-  // The saved project that the last segmentation was made from.
-  std::size_t m_resultsOf = 0;
+  struct SavedFile {
+    std::vector<std::uint8_t> bytes;
+    // When its geometry was written: results made before are stale.
+    std::filesystem::file_time_type geometryTime;
+  };
+  std::map<std::string, SavedFile> m_saved;
+  bool m_inDialog = false;
   std::string m_step;
   std::deque<std::string> m_trace;
 };
@@ -202,10 +256,7 @@ Driver::Driver(const MonkeyRun& run) : m_run(run), m_typist(run.seed), m_editor(
       {kIdEditMetallization, "Metallization", always, [this] { Document().EditMetallization(); }},
       {kIdSettings, "Settings", always, [this] { Document().OnSettings(); }},
       {kIdCheck, "Check", always, [this] { Document().Check(Core(), false, false); }},
-      {kIdSegment, "Segment", always,
-       [this] {
-         if (Document().Segment(Core(), false)) m_resultsOf = Hash(SavedBytes());
-       }},
+      {kIdSegment, "Segment", always, [this] { Document().Segment(Core(), false); }},
       {kIdRun, "Run", [this] { return Document().CanRun(); }, [this] { Document().Run(Core(), false); }},
   };
   m_operations = {
@@ -218,10 +269,15 @@ Driver::Driver(const MonkeyRun& run) : m_run(run), m_typist(run.seed), m_editor(
       {"info bar", 20, [this] { UseInfoBar(); }},
       {"view window", 40, [this] { UseView(); }},
       {"save", 20, [this] { Save(); }},
+      {"save as", 10, [this] { SaveAs(); }},
       {"reopen", 10, [this] { Reopen(); }},
       {"undo and redo round", 15, [this] { UndoRedoRound(); }},
-      {"new project", 2, [this] { NewProject(); }},
+      {"switch project", 15, [this] { SwitchProject(); }},
+      {"close project", 5, [this] { CloseProject(); }},
   };
+  m_opening = {{"new project", 4, [this] { NewProject(); }}, {"open project", 4, [this] { OpenProject(); }}};
+  m_operations.insert(m_operations.end(), m_opening.begin(), m_opening.end());
+  m_editor.whileDialogOpen = [this] { HandOver(); };
   for (const Operation& operation : m_operations) m_totalWeight += operation.weight;
 }
 
@@ -284,14 +340,14 @@ unsigned Driver::AnyFlags() {
 
 void Driver::Down(DevicePoint point, unsigned flags) {
   Note("down " + Text(point));
-  m_buttonDown = m_editor.mouseHeld = true;
+  Held() = true;
   m_pointer = point;
   m_editor.ToTool([&](CTool& tool, ToolView& view) { tool.OnLButtonDown(view, flags | MK_LBUTTON, point); });
 }
 
 void Driver::Up(DevicePoint point, unsigned flags) {
   Note("up " + Text(point));
-  m_buttonDown = m_editor.mouseHeld = false;
+  Held() = false;
   m_pointer = point;
   m_editor.ToTool([&](CTool& tool, ToolView& view) { tool.OnLButtonUp(view, flags & ~MK_LBUTTON, point); });
 }
@@ -299,7 +355,7 @@ void Driver::Up(DevicePoint point, unsigned flags) {
 void Driver::Move(DevicePoint point, unsigned flags) {
   Note("move " + Text(point));
   m_pointer = point;
-  if (m_buttonDown) flags |= MK_LBUTTON;
+  if (Held()) flags |= MK_LBUTTON;
   m_editor.ToTool([&](CTool& tool, ToolView& view) { tool.OnMouseMove(view, flags, point); });
 }
 
@@ -315,7 +371,7 @@ void Driver::ChooseTool(int id) {
 }
 
 void Driver::Gesture() {
-  if (m_buttonDown) Up(m_pointer, 0);
+  Release();
   const int current = m_editor.Tools().GetTool().GetCommandId();
   Note("with tool " + std::to_string(current));
   const std::vector<CConductorPolygon*> polygons = Polygons();
@@ -395,7 +451,7 @@ void Driver::RunCommand(int id) {
 }
 
 void Driver::UseView() {
-  if (m_buttonDown) Up(m_pointer, 0);
+  Release();
   switch (m_typist.Below(4)) {
     case 0: {
       const DevicePoint point = AnyPoint();
@@ -431,7 +487,7 @@ void Driver::UseView() {
 }
 
 void Driver::ToBar() {
-  if (m_buttonDown) Up(m_pointer, 0);
+  Release();
   Note("focus to a bar");
   m_editor.ToTool([](CTool& tool, ToolView& view) { tool.OnKillFocus(view); });
 }
@@ -562,51 +618,130 @@ void Driver::UseInfoBar() {
   m_editor.infoLogic.OnSelChangeLayer(bar.entries[static_cast<std::size_t>(entry)]);
 }
 
-std::vector<std::uint8_t> Driver::SavedBytes() const {
-  std::ifstream file(m_editor.ProjectPath(), std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+std::filesystem::path Driver::AnyName() {
+  const std::string& base = m_typist.Pick(kBaseNames);
+  const std::string& extension = m_typist.Pick(kExtensions);
+  const bool held = !held::kSaveAsAnyExtension && extension != ".qlx.qlx" && extension != ".qlx" &&
+                    extension != ".QLX" && extension != ".Qlx";
+  return m_editor.Folder() / (base + (held ? ".qlx" : extension));
 }
 
 void Driver::Save() {
-  if (m_editor.Save() && SavedBytes() != m_editor.ProjectBytes())
-    throw Failure("the saved file holds another project than the open one");
+  const std::filesystem::path chosen = AnyName();
+  Note("save" + (Document().path.empty() ? " as " + chosen.filename().string() : ""));
+  if (m_editor.Save(chosen)) Saved();
+}
+
+void Driver::SaveAs() {
+  Release();
+  const std::filesystem::path chosen = AnyName();
+  Note("save as " + chosen.filename().string());
+  if (m_editor.SaveAs(chosen)) Saved();
+}
+
+void Driver::Saved() {
+  const std::string& path = Document().path;
+  if (!std::filesystem::exists(path)) throw Failure("the project file just saved is gone: " + path);
+  const std::vector<std::uint8_t> bytes = ReadFile(path);
+  if (bytes != m_editor.Active().ProjectBytes())
+    throw Failure("the saved file holds another project than the open one: " + path);
+  Record(path, bytes);
+}
+
+void Driver::Record(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  const auto known = m_saved.find(path);
+  if (known != m_saved.end() && known->second.bytes == bytes) return;
+  m_saved[path] = {bytes, std::filesystem::last_write_time(path)};
 }
 
 void Driver::Reopen() {
-  if (!std::filesystem::exists(m_editor.ProjectPath())) Save();
-  if (!std::filesystem::exists(m_editor.ProjectPath())) return;
+  if (Document().path.empty()) Save();
+  const std::string path = Document().path;
+  if (path.empty() || !std::filesystem::exists(path)) return;
   // What was saved last, by whichever command.
-  const std::vector<std::uint8_t> saved = SavedBytes();
+  const std::vector<std::uint8_t> saved = ReadFile(path);
   Note("close and open again");
-  if (!m_editor.Reopen()) {
+  m_editor.CloseActive();
+  if (!m_editor.Open(path)) {
     const std::vector<std::string> shown = m_editor.TakeMessages();
     throw Failure("the saved project does not open again: " + (shown.empty() ? "" : shown.back()));
   }
-  if (m_editor.ProjectBytes() != saved) throw Failure("the reopened project differs from the saved one");
-  m_buttonDown = m_editor.mouseHeld = false;
-  m_seen.clear();
+  if (m_editor.Active().ProjectBytes() != saved)
+    throw Failure("the reopened project differs from the saved one");
 }
 
 void Driver::NewProject() {
+  Note("new project");
   m_editor.NewProject();
-  m_buttonDown = m_editor.mouseHeld = false;
-  m_seen.clear();
+}
+
+void Driver::OpenProject() {
+  std::vector<std::filesystem::path> files;
+  if (held::kFailedOpen && m_typist.Chance(0.1)) {
+    for (const auto& entry : std::filesystem::directory_iterator(m_editor.Folder())) files.push_back(entry);
+  } else {
+    for (const auto& [path, file] : m_saved) files.emplace_back(path);
+  }
+  if (files.empty() && !held::kFailedOpen) return NewProject();
+  const std::filesystem::path path = files.empty() || (held::kFailedOpen && m_typist.Chance(0.05))
+                                         ? m_editor.Folder() / "missing.qlx"
+                                         : m_typist.Pick(files);
+  Note("open " + path.filename().string());
+  const std::size_t open = m_editor.Projects().size();
+  // A project already open only comes to the top.
+  if (!m_editor.Open(path) || m_editor.Projects().size() == open) return;
+  const auto saved = m_saved.find(path.string());
+  if (saved != m_saved.end() && m_editor.Active().ProjectBytes() != saved->second.bytes)
+    throw Failure("the opened project differs from the one saved under its name");
+}
+
+void Driver::SwitchProject() {
+  const auto& projects = m_editor.Projects();
+  MonkeyProject& next =
+      *projects[static_cast<std::size_t>(m_typist.Below(static_cast<int>(projects.size())))];
+  Note("to the tab of " + (next.document->path.empty() ? "a new project" : next.document->path));
+  MonkeyProject& left = m_editor.Active();
+  m_editor.Activate(next);
+  if (left.mouseHeld && &left != &next) {
+    // The view left behind holds the mouse until the button comes up.
+    Note("up in the project left");
+    left.mouseHeld = false;
+    left.ToTool([this](CTool& tool, ToolView& view) { tool.OnLButtonUp(view, 0, m_pointer); });
+  }
+}
+
+void Driver::CloseProject() {
+  Note(Held() ? "close, the button held" : "close");
+  m_editor.CloseActive();
+}
+
+void Driver::HandOver() {
+  if (!held::kDialogOkBehindAnotherProject || m_inDialog || !m_typist.Chance(kHandOverChance)) return;
+  m_inDialog = true;
+  Note("(a second start hands over a project)");
+  OpenProject();
+  m_inDialog = false;
+}
+
+void Driver::Release() {
+  if (Held()) Up(m_pointer, 0);
 }
 
 void Driver::UndoRedoRound() {
   // A gesture in progress would be cut short by the first undo.
-  if (m_buttonDown) Up(m_pointer, 0);
+  Release();
   ChooseTool(CSelectTool::kCommandId);
   Check();
   std::vector<std::vector<std::uint8_t>> states{ModelBytes()};
-  const std::vector<std::uint8_t> project = m_editor.ProjectBytes();
+  const std::vector<std::uint8_t> project = m_editor.Active().ProjectBytes();
   const std::size_t redoSteps = Document().RedoCount();
   while (Document().CanUndo()) {
     Note("Undo");
     m_editor.Guarded([this] { Core().Undo(); });
     Check();
     states.push_back(ModelBytes());
-    if (!m_seen.contains(Hash(states.back()))) throw Failure("undo brought back a model never shown");
+    if (!m_editor.Active().seen.contains(Hash(states.back())))
+      throw Failure("undo brought back a model never shown");
   }
   for (std::size_t state = states.size() - 1; state-- > 0;) {
     if (!Document().CanRedo()) throw Failure("redo ran out before the end");
@@ -616,7 +751,7 @@ void Driver::UndoRedoRound() {
     if (ModelBytes() != states[state]) throw Failure("redo brought back another model than undo left");
   }
   if (Document().RedoCount() != redoSteps) throw Failure("redo steps are left at the end");
-  if (m_editor.ProjectBytes() != project)
+  if (m_editor.Active().ProjectBytes() != project)
     throw Failure("undo to the start and redo to the end changed the project");
 }
 
@@ -625,23 +760,62 @@ void Driver::Check() {
     if (std::find(kFaultMessages.begin(), kFaultMessages.end(), shown) != kFaultMessages.end())
       throw Failure("the editor said \"" + shown + "\"");
   }
-  const std::vector<std::string> faults = CheckEditor(m_editor);
-  if (!faults.empty()) throw Failure(faults.front());
-  CheckResults();
+  if (m_editor.HasProject()) CheckProjects();
+  CheckFiles();
+}
+
+void Driver::CheckProjects() {
+  const std::vector<std::string> shown = CheckFrame(m_editor);
+  if (!shown.empty()) throw Failure(shown.front());
+  for (const auto& project : m_editor.Projects()) {
+    const std::vector<std::string> faults = CheckProject(*project);
+    if (!faults.empty()) {
+      throw Failure((project.get() == &m_editor.Active() ? "" : "in a project behind: ") + faults.front());
+    }
+    const FakeProjectDocument& document = *project->document;
+    // A project without unsaved changes saved its file, also where a drag
+    // still held has moved nodes since.
+    if (!document.modified && !document.path.empty()) Record(document.path, ReadFile(document.path));
+  }
+  CheckResultFlags();
   Remember();
 }
 
-void Driver::CheckResults() const {
-  std::filesystem::path segments = m_editor.ProjectPath();
-  std::filesystem::path matrix = segments;
-  segments.replace_extension(".lst");
-  matrix.replace_extension(".dat");
-  if (Document().IsSegmented() && !std::filesystem::exists(segments))
-    throw Failure("the project counts as segmented, but its segment file is gone");
-  for (const auto& result : {segments, matrix}) {
-    if (std::filesystem::exists(result) && Hash(SavedBytes()) != m_resultsOf)
-      throw Failure("a result file outlived the geometry it was computed from: " +
-                    result.filename().string());
+void Driver::CheckFiles() {
+  std::map<std::string, std::vector<const SavedFile*>> byBase;
+  for (const auto& [path, file] : m_saved) {
+    std::vector<std::uint8_t> bytes;
+    if (std::filesystem::exists(path)) bytes = ReadFile(path);
+    if (bytes != file.bytes)
+      throw Failure("a saved project file is " + std::string(bytes.empty() ? "gone" : "overwritten") + ": " +
+                    path);
+    try {
+      DocumentSettings settings;
+      CStructure read;
+      LoadQlxProject(bytes, settings, read);
+    } catch (const std::runtime_error& error) {
+      throw Failure("a saved project file does not read back: " + path + ": " + error.what());
+    }
+    byBase[BasePathOf(path)].push_back(&file);
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(m_editor.Folder())) {
+    const std::string path = entry.path().string();
+    if (!IsResultFile(path) || m_saved.contains(path)) continue;
+    const auto projects = byBase.find(BasePathOf(path));
+    if (projects == byBase.end()) continue;
+    for (const SavedFile* project : projects->second) {
+      if (entry.last_write_time() < project->geometryTime)
+        throw Failure("a result file is older than the geometry it belongs to: " +
+                      entry.path().filename().string());
+    }
+  }
+}
+
+void Driver::CheckResultFlags() const {
+  for (const auto& project : m_editor.Projects()) {
+    const FakeProjectDocument& document = *project->document;
+    if (document.IsSegmented() && !FileExists(document.GetBasePath() + ".lst"))
+      throw Failure("a project counts as segmented, but its segment file is gone: " + document.path);
   }
 }
 
@@ -653,6 +827,8 @@ MonkeyResult Driver::Run() {
     int pick = m_typist.Below(m_totalWeight);
     const Operation* operation = m_operations.data();
     for (; pick >= operation->weight; ++operation) pick -= operation->weight;
+    // With no project open, File > New or Open is all there is.
+    if (!m_editor.HasProject()) operation = &m_opening[static_cast<std::size_t>(m_typist.Below(2))];
     m_editor.services.messages.answer = m_typist.Chance(0.7);
     m_step = std::to_string(result.operations) + " " + operation->name + ": ";
     try {
