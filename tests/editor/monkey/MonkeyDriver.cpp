@@ -76,6 +76,8 @@ const std::vector<std::string> kExtensions = {".qlx", ".QLX", ".Qlx",     ".dat"
                                               ".txt", ".bak", ".qlx.qlx", ""};
 // How often a dialog sees a second start of the editor.
 constexpr double kHandOverChance = 0.05;
+// How often a project is closed, or left for another, with the button held in its view.
+constexpr double kCloseHoldingChance = 0.3;
 
 std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -173,6 +175,8 @@ class Driver {
   void NewProject();
   // File > Open of a saved project, now and then of any file in the folder or of none.
   void OpenProject();
+  // With the held failed opens, ten projects open: one closes instead of a new one.
+  bool BeyondLimit();
   void SwitchProject();
   // Ctrl+W on the project on top; the button may be held in its view.
   void CloseProject();
@@ -621,8 +625,10 @@ void Driver::UseInfoBar() {
 std::filesystem::path Driver::AnyName() {
   const std::string& base = m_typist.Pick(kBaseNames);
   const std::string& extension = m_typist.Pick(kExtensions);
-  const bool held = !held::kSaveAsAnyExtension && extension != ".qlx.qlx" && extension != ".qlx" &&
-                    extension != ".QLX" && extension != ".Qlx";
+  const bool qlx = extension == ".qlx" || extension == ".qlx.qlx";
+  const bool otherCase = extension == ".QLX" || extension == ".Qlx";
+  const bool held =
+      (otherCase && !held::kSaveAsQlxInAnotherCase) || (!qlx && !otherCase && !held::kSaveAsAnyExtension);
   return m_editor.Folder() / (base + (held ? ".qlx" : extension));
 }
 
@@ -671,11 +677,21 @@ void Driver::Reopen() {
 }
 
 void Driver::NewProject() {
-  Note("new project");
-  m_editor.NewProject();
+  if (BeyondLimit()) return;
+  const bool prompt = held::kFailedOpen && m_typist.Chance(0.3);
+  Note(prompt ? "new project, the footprint asked" : "new project");
+  m_editor.NewProject(prompt);
+}
+
+bool Driver::BeyondLimit() {
+  if (held::kFailedOpen || static_cast<int>(m_editor.Projects().size()) < ProjectDocument::kMaxOpenProjects)
+    return false;
+  CloseProject();
+  return true;
 }
 
 void Driver::OpenProject() {
+  if (BeyondLimit()) return;
   std::vector<std::filesystem::path> files;
   if (held::kFailedOpen && m_typist.Chance(0.1)) {
     for (const auto& entry : std::filesystem::directory_iterator(m_editor.Folder())) files.push_back(entry);
@@ -696,6 +712,7 @@ void Driver::OpenProject() {
 }
 
 void Driver::SwitchProject() {
+  if (!Held() && m_typist.Chance(kCloseHoldingChance)) Down(AnyPoint(), AnyFlags());
   const auto& projects = m_editor.Projects();
   MonkeyProject& next =
       *projects[static_cast<std::size_t>(m_typist.Below(static_cast<int>(projects.size())))];
@@ -711,6 +728,10 @@ void Driver::SwitchProject() {
 }
 
 void Driver::CloseProject() {
+  if (!Held() && m_typist.Chance(kCloseHoldingChance)) {
+    ChooseTool(m_typist.Pick(kTools));
+    Down(AnyPoint(), AnyFlags());
+  }
   Note(Held() ? "close, the button held" : "close");
   m_editor.CloseActive();
 }
@@ -821,7 +842,7 @@ void Driver::CheckResultFlags() const {
 
 MonkeyResult Driver::Run() {
   MonkeyResult result;
-  m_editor.NewProject();
+  m_editor.NewProject(false);
   Remember();
   for (; result.operations < m_run.count; ++result.operations) {
     int pick = m_typist.Below(m_totalWeight);

@@ -330,13 +330,13 @@ void MonkeyEditor::Guarded(const std::function<void()>& command) {
   }
 }
 
-bool MonkeyEditor::NewProject() {
-  services.profile.WriteProfileInt(kSettingsSection, "FootprintPromptOnStartup", 0);
+bool MonkeyEditor::NewProject(bool footprintPrompt) {
+  services.profile.WriteProfileInt(kSettingsSection, "FootprintPromptOnStartup", footprintPrompt ? 1 : 0);
   auto project = std::make_unique<MonkeyProject>(*this);
   MonkeyDocument& document = *project->document;
   double length = 0.0;
   double width = 0.0;
-  if (document.RefuseBeyondProjectLimit() || !document.PrepareNewProject(length, width)) return false;
+  if (document.RefuseBeyondProjectLimit() || !document.PrepareNewProject(length, width)) return Discard();
   document.InitNewProject(length, width);
   return Add(std::move(project));
 }
@@ -350,18 +350,23 @@ bool MonkeyEditor::Open(const std::filesystem::path& path) {
   }
   auto project = std::make_unique<MonkeyProject>(*this);
   MonkeyDocument& document = *project->document;
-  if (document.RefuseBeyondProjectLimit()) return false;
+  if (document.RefuseBeyondProjectLimit()) return Discard();
   try {
     document.LoadProjectFile(path.string());
   } catch (const std::runtime_error& error) {  // TextError and ArchiveException
     services.messages.ShowMessage(error.what());
-    // The framework closes the document it could not read.
-    services.frame.SetStatusText("");
-    return false;
+    return Discard();
   }
   document.path = path.string();
   document.AfterOpen(path.string());
   return Add(std::move(project));
+}
+
+bool MonkeyEditor::Discard() {
+  // The framework closes the document it could not make or read, and the
+  // document's close clears the footprint pane.
+  services.frame.SetStatusText("");
+  return false;
 }
 
 bool MonkeyEditor::Save(const std::filesystem::path& chosen) {

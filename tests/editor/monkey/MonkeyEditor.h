@@ -147,8 +147,9 @@ class MonkeyEditor {
   MonkeyEditor(Typist& typist, const std::filesystem::path& folder);
   ~MonkeyEditor();
 
-  // File > New; false when the project limit refuses it.
-  bool NewProject();
+  // File > New, with the footprint asked first or not; false when the
+  // project limit refuses it or the footprint is cancelled.
+  bool NewProject(bool footprintPrompt);
   // A project file opened, by File > Open or handed over by a second start;
   // a project already open is brought to the top instead. False (with the
   // reader's message) when it cannot be read.
@@ -204,6 +205,8 @@ class MonkeyEditor {
   // The project made or read is added as a tab on top; false when the limit refuses it.
   bool Add(std::unique_ptr<MonkeyProject> project);
   void Deactivate();
+  // A document that could not be made or read goes; always false.
+  bool Discard();
   // A dialog as the user works it: edits and OK; a refused OK shows its
   // message and the user edits again, or at last gives up with Cancel.
   template <typename Values>

@@ -11,13 +11,20 @@ namespace quor::test::held {
 // ".qlx" (`board.dat` -> `board.dat.qlx`).
 inline constexpr bool kSaveAsAnyExtension = false;
 
+// Save As to a name ending ".qlx" in another case (`board.QLX`): the
+// stages read the project from the base path with ".qlx" appended, so
+// Check, Segment and Run compute `board.qlx` (another project, or none) and
+// show its errors and results as this project's. No mend chosen yet.
+inline constexpr bool kSaveAsQlxInAnotherCase = false;
+
 // A dialog confirmed after a second start of the editor made another project
 // active: the dialog's change reaches the bars, which show the other project
 // (its tree then holds this project's objects). Mend: hints reach only the
 // windows of the project they belong to.
 inline constexpr bool kDialogOkBehindAnotherProject = false;
 
-// An open that fails (a file that does not exist, or is no project) while
+// An open or a File > New that fails (a file that does not exist or is no
+// project, Cancel at the footprint prompt, the limit of ten projects) while
 // another project is on top: the failed document's close blanks the
 // footprint pane of the status bar. Mend: the pane always shows the footprint
 // of the project on top.
