@@ -74,6 +74,7 @@ const std::vector<std::string> kBaseNames = {"monkey", "twin", "board"};
 const std::vector<std::string> kExtensions = {".qlx", ".QLX", ".Qlx",     ".dat", ".DAT", ".lst",
                                               ".ckt", ".y1p", ".y2p",     ".Y2P", ".y10", ".sg1",
                                               ".txt", ".bak", ".qlx.qlx", ""};
+const std::vector<std::string> kExamples = {"coupled_lines.qlx", "microstrip.qlx", "plate.qlx"};
 // How often a dialog sees a second start of the editor.
 constexpr double kHandOverChance = 0.05;
 // How often a project is closed, or left for another, with the button held in its view.
@@ -175,6 +176,8 @@ class Driver {
   void NewProject();
   // File > Open of a saved project, now and then of any file in the folder or of none.
   void OpenProject();
+  // One of the examples, which compute, copied into the folder once.
+  void OpenExample();
   // With the held failed opens, ten projects open: one closes instead of a new one.
   bool BeyondLimit();
   void SwitchProject();
@@ -207,12 +210,20 @@ class Driver {
   std::vector<Command> m_commands;
   int m_totalWeight = 0;
   DevicePoint m_pointer;
+  // Files are stamped with the operation that wrote what they hold: the
+  // clock of the file system is too coarse to order them.
   struct SavedFile {
     std::vector<std::uint8_t> bytes;
-    // When its geometry was written: results made before are stale.
-    std::filesystem::file_time_type geometryTime;
+    // Results written before are stale.
+    int geometryStamp;
   };
   std::map<std::string, SavedFile> m_saved;
+  struct ResultFile {
+    std::size_t hash;
+    int stamp;
+  };
+  std::map<std::string, ResultFile> m_results;
+  int m_operation = 0;
   bool m_inDialog = false;
   std::string m_step;
   std::deque<std::string> m_trace;
@@ -276,10 +287,17 @@ Driver::Driver(const MonkeyRun& run) : m_run(run), m_typist(run.seed), m_editor(
       {"save as", 10, [this] { SaveAs(); }},
       {"reopen", 10, [this] { Reopen(); }},
       {"undo and redo round", 15, [this] { UndoRedoRound(); }},
+      {"compute", 10,
+       [this] {
+         RunIfEnabled(kIdSegment);
+         if (m_typist.Chance(0.5)) RunIfEnabled(kIdRun);
+       }},
       {"switch project", 15, [this] { SwitchProject(); }},
       {"close project", 5, [this] { CloseProject(); }},
   };
-  m_opening = {{"new project", 4, [this] { NewProject(); }}, {"open project", 4, [this] { OpenProject(); }}};
+  m_opening = {{"new project", 4, [this] { NewProject(); }},
+               {"open project", 4, [this] { OpenProject(); }},
+               {"open an example", 4, [this] { OpenExample(); }}};
   m_operations.insert(m_operations.end(), m_opening.begin(), m_opening.end());
   m_editor.whileDialogOpen = [this] { HandOver(); };
   for (const Operation& operation : m_operations) m_totalWeight += operation.weight;
@@ -657,7 +675,7 @@ void Driver::Saved() {
 void Driver::Record(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   const auto known = m_saved.find(path);
   if (known != m_saved.end() && known->second.bytes == bytes) return;
-  m_saved[path] = {bytes, std::filesystem::last_write_time(path)};
+  m_saved[path] = {bytes, m_operation};
 }
 
 void Driver::Reopen() {
@@ -706,9 +724,23 @@ void Driver::OpenProject() {
   const std::size_t open = m_editor.Projects().size();
   // A project already open only comes to the top.
   if (!m_editor.Open(path) || m_editor.Projects().size() == open) return;
+  // A project not saved in this run: the results beside it may be its own.
+  if (!m_saved.contains(path.string())) m_saved[path.string()] = {ReadFile(path), -1};
   const auto saved = m_saved.find(path.string());
   if (saved != m_saved.end() && m_editor.Active().ProjectBytes() != saved->second.bytes)
     throw Failure("the opened project differs from the one saved under its name");
+}
+
+void Driver::OpenExample() {
+  if (BeyondLimit()) return;
+  const std::string& name = m_typist.Pick(kExamples);
+  const std::filesystem::path path = m_editor.Folder() / ("example-" + name);
+  Note("open the example " + name);
+  if (!std::filesystem::exists(path)) {
+    std::filesystem::copy_file(std::filesystem::path(QUOR_SOURCE_DIR) / "examples" / name, path);
+    m_saved[path.string()] = {ReadFile(path), m_operation};
+  }
+  m_editor.Open(path);
 }
 
 void Driver::SwitchProject() {
@@ -819,17 +851,24 @@ void Driver::CheckFiles() {
     }
     byBase[BasePathOf(path)].push_back(&file);
   }
+  std::map<std::string, ResultFile> results;
   for (const auto& entry : std::filesystem::directory_iterator(m_editor.Folder())) {
     const std::string path = entry.path().string();
     if (!IsResultFile(path) || m_saved.contains(path)) continue;
+    const std::size_t hash = Hash(ReadFile(path));
+    const auto known = m_results.find(path);
+    const ResultFile& result = results[path] = known != m_results.end() && known->second.hash == hash
+                                                   ? known->second
+                                                   : ResultFile{hash, m_operation};
     const auto projects = byBase.find(BasePathOf(path));
     if (projects == byBase.end()) continue;
     for (const SavedFile* project : projects->second) {
-      if (entry.last_write_time() < project->geometryTime)
+      if (result.stamp < project->geometryStamp)
         throw Failure("a result file is older than the geometry it belongs to: " +
                       entry.path().filename().string());
     }
   }
+  m_results = std::move(results);
 }
 
 void Driver::CheckResultFlags() const {
@@ -849,9 +888,10 @@ MonkeyResult Driver::Run() {
     const Operation* operation = m_operations.data();
     for (; pick >= operation->weight; ++operation) pick -= operation->weight;
     // With no project open, File > New or Open is all there is.
-    if (!m_editor.HasProject()) operation = &m_opening[static_cast<std::size_t>(m_typist.Below(2))];
+    if (!m_editor.HasProject()) operation = &m_typist.Pick(m_opening);
     m_editor.services.messages.answer = m_typist.Chance(0.7);
     m_step = std::to_string(result.operations) + " " + operation->name + ": ";
+    m_operation = result.operations;
     try {
       operation->run();
       if (!m_typist.typed.empty()) Note("typed" + std::exchange(m_typist.typed, {}));
