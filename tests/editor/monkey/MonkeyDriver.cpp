@@ -197,6 +197,9 @@ class Driver {
   // Every project file saved reads back to what was saved there last, and
   // no result file is older than the geometry of a project file it belongs to.
   void CheckFiles();
+  // The files of a stage that went through are of the project's geometry
+  // now, also where they came out as before: the segment file, or the others.
+  void Stamp(bool segments);
   // The flag that says segmentation has run has its file behind it.
   void CheckResultFlags() const;
   std::vector<std::uint8_t> ModelBytes() const { return StoreModelSnapshot(Model()); }
@@ -271,8 +274,14 @@ Driver::Driver(const MonkeyRun& run) : m_run(run), m_typist(run.seed), m_editor(
       {kIdEditMetallization, "Metallization", always, [this] { Document().EditMetallization(); }},
       {kIdSettings, "Settings", always, [this] { Document().OnSettings(); }},
       {kIdCheck, "Check", always, [this] { Document().Check(Core(), false, false); }},
-      {kIdSegment, "Segment", always, [this] { Document().Segment(Core(), false); }},
-      {kIdRun, "Run", [this] { return Document().CanRun(); }, [this] { Document().Run(Core(), false); }},
+      {kIdSegment, "Segment", always,
+       [this] {
+         if (Document().Segment(Core(), false)) Stamp(true);
+       }},
+      {kIdRun, "Run", [this] { return Document().CanRun(); },
+       [this] {
+         if (Document().Run(Core(), false)) Stamp(false);
+       }},
   };
   m_operations = {
       {"tool", 60, [this] { AnyTool(); }},
@@ -869,6 +878,16 @@ void Driver::CheckFiles() {
     }
   }
   m_results = std::move(results);
+}
+
+void Driver::Stamp(bool segments) {
+  const std::string base = Document().GetBasePath();
+  for (const auto& entry : std::filesystem::directory_iterator(m_editor.Folder())) {
+    const std::filesystem::path& path = entry.path();
+    if (!IsResultFile(path) || BasePathOf(path.string()) != base || (path.extension() == ".lst") != segments)
+      continue;
+    m_results[path.string()] = {Hash(ReadFile(path)), m_operation};
+  }
 }
 
 void Driver::CheckResultFlags() const {
