@@ -176,6 +176,8 @@ class Driver {
   void NewProject();
   // File > Open of a saved project, now and then of any file in the folder or of none.
   void OpenProject();
+  // A new project read from the file, which holds what was saved there last.
+  void OpenFile(const std::filesystem::path& path);
   // One of the examples, which compute, copied into the folder once.
   void OpenExample();
   // With the held failed opens, ten projects open: one closes instead of a new one.
@@ -730,6 +732,10 @@ void Driver::OpenProject() {
                                          ? m_editor.Folder() / "missing.qlx"
                                          : m_typist.Pick(files);
   Note("open " + path.filename().string());
+  OpenFile(path);
+}
+
+void Driver::OpenFile(const std::filesystem::path& path) {
   const std::size_t open = m_editor.Projects().size();
   // A project already open only comes to the top.
   if (!m_editor.Open(path) || m_editor.Projects().size() == open) return;
@@ -749,7 +755,7 @@ void Driver::OpenExample() {
     std::filesystem::copy_file(std::filesystem::path(QUOR_SOURCE_DIR) / "examples" / name, path);
     m_saved[path.string()] = {ReadFile(path), m_operation};
   }
-  m_editor.Open(path);
+  OpenFile(path);
 }
 
 void Driver::SwitchProject() {
