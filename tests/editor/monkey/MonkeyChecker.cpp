@@ -158,8 +158,8 @@ std::vector<std::string> CheckFrame(const MonkeyEditor& editor) {
   const std::string footprint = FormatDouble(document.ToDisplayUnits(length), 4) + " x " +
                                 FormatDouble(document.ToDisplayUnits(width), 4) + " " +
                                 document.GetUnitName();
-  if (editor.services.frame.statusText != footprint) {
-    faults.push_back("the status bar shows \"" + editor.services.frame.statusText +
+  if (editor.frame.statusText != footprint) {
+    faults.push_back("the status bar shows \"" + editor.frame.statusText +
                      "\" where the project on top has the footprint " + footprint);
   }
   return faults;

@@ -94,7 +94,7 @@ int MonkeyHost::GetToolCommandId() const {
 
 void MonkeyHost::BroadcastHint(const Hint& hint) {
   FakeViewHost::BroadcastHint(hint);
-  m_project.editor.services.frame.BroadcastHint(hint);
+  m_project.editor.frame.BroadcastHint(hint);
 }
 
 const std::vector<ClipboardObject>& MonkeyHost::GetClipboard() const {
@@ -239,6 +239,10 @@ void MonkeyDocument::UpdateProjectViews(const Hint& hint) {
   if (m_project.core != nullptr) m_project.core->OnUpdate(hint);
 }
 
+DocumentServices& MonkeyDocument::Services() const {
+  return m_project.editor.documentServices;
+}
+
 MonkeyProject::MonkeyProject(MonkeyEditor& owner)
     : editor(owner), document(std::make_unique<MonkeyDocument>(owner.services, *this)) {}
 
@@ -272,8 +276,6 @@ MonkeyEditor::MonkeyEditor(Typist& random, const std::filesystem::path& folder)
     : typist(random),
       compute{library, computeWindows, QUOR_BIN_DIR "/", folder / "QUORView.lck"},
       m_folder(folder) {
-  services.services.compute = &compute;
-  services.log.inspect = [this](const HintRecord& record) { Relay(record); };
   InstallDialogs();
 }
 
@@ -281,18 +283,17 @@ MonkeyEditor::~MonkeyEditor() {
   while (HasProject()) CloseActive();
 }
 
-void MonkeyEditor::Relay(const HintRecord& record) {
-  // The main frame's bars, in its order of them; the views have theirs from their document.
-  if (record.to != HintRecord::To::Frame) return;
-  layersLogic.OnHint(record.sent);
-  treeLogic.OnHint(record.sent);
-  infoLogic.OnHint(record.sent);
+void MonkeyFrame::BroadcastHint(const Hint& hint) {
+  // In the main frame's order of its bars.
+  m_editor.layersLogic.OnHint(hint);
+  m_editor.treeLogic.OnHint(hint);
+  m_editor.infoLogic.OnHint(hint);
 }
 
 void MonkeyEditor::Deactivate() {
   if (m_active == nullptr) return;
   m_active->core->OnActivateView(false);
-  services.frame.BroadcastHint(UpdateHint::HintViewDeactivated);
+  frame.BroadcastHint(UpdateHint::HintViewDeactivated);
   m_active = nullptr;
 }
 
@@ -301,7 +302,7 @@ void MonkeyEditor::Activate(MonkeyProject& project) {
   Deactivate();
   m_active = &project;
   project.core->OnActivateView(true);
-  services.frame.BroadcastHint(Hint::ViewActivated(&project.barView));
+  frame.BroadcastHint(Hint::ViewActivated(&project.barView));
 }
 
 bool MonkeyEditor::Add(std::unique_ptr<MonkeyProject> project) {
@@ -317,7 +318,7 @@ void MonkeyEditor::CloseActive() {
                                     [this](const auto& project) { return project.get() == m_active; });
   Deactivate();
   // The document's close clears the footprint pane.
-  services.frame.SetStatusText("");
+  frame.SetStatusText("");
   m_projects.erase(closing);
   if (!m_projects.empty()) Activate(*m_projects.back());
 }
@@ -365,7 +366,7 @@ bool MonkeyEditor::Open(const std::filesystem::path& path) {
 bool MonkeyEditor::Discard() {
   // The framework closes the document it could not make or read, and the
   // document's close clears the footprint pane.
-  services.frame.SetStatusText("");
+  frame.SetStatusText("");
   return false;
 }
 
@@ -405,7 +406,6 @@ bool MonkeyEditor::SaveAs(const std::filesystem::path& chosen) {
 std::vector<std::string> MonkeyEditor::TakeMessages() {
   std::vector<std::string> shown;
   shown.swap(services.messages.shown);
-  services.hints.clear();
   return shown;
 }
 

@@ -98,7 +98,23 @@ class MonkeyBarView : public BarView {
   MonkeyProject& m_project;
 };
 
-// A document whose hints to the views reach its own project's view only.
+// The main frame as the documents, the views and the bars reach it: it
+// relays hints to its bars and shows the footprint, as the editor's does.
+class MonkeyFrame : public MainFrameLink {
+ public:
+  explicit MonkeyFrame(MonkeyEditor& editor) : m_editor(editor) {}
+  void BroadcastHint(const Hint& hint) override;
+  void SetStatusText(const std::string& text) override { statusText = text; }
+
+  // The status bar's footprint pane.
+  std::string statusText;
+
+ private:
+  MonkeyEditor& m_editor;
+};
+
+// A document of the editor's: its hints to the views reach its own
+// project's view only, the rest the editor's main frame.
 class MonkeyDocument : public FakeProjectDocument {
  public:
   MonkeyDocument(FakeServices& services, MonkeyProject& project)
@@ -107,6 +123,7 @@ class MonkeyDocument : public FakeProjectDocument {
 
  protected:
   void UpdateProjectViews(const Hint& hint) override;
+  DocumentServices& Services() const override;
 
  private:
   MonkeyProject& m_project;
@@ -192,15 +209,16 @@ class MonkeyEditor {
   // over a project, which opens behind the dialog; the driver sets it.
   std::function<void()> whileDialogOpen;
 
+  MonkeyFrame frame{*this};
+  DocumentServices documentServices{services.messages, services.dialogs, frame, services.profile, &compute};
   FakeTree tree;
-  ProjectTreeLogic treeLogic{tree, services.frame, services.messages};
+  ProjectTreeLogic treeLogic{tree, frame, services.messages};
   FakeInfoBarControls infoBar;
   InfoBarLogic infoLogic{infoBar};
   FakeLayersControls layersWindow;
   LayersWindowLogic layersLogic{layersWindow, services.messages};
 
  private:
-  void Relay(const HintRecord& record);
   void InstallDialogs();
   // The project made or read is added as a tab on top; false when the limit refuses it.
   bool Add(std::unique_ptr<MonkeyProject> project);
