@@ -8,7 +8,8 @@ namespace quor::test::held {
 // Save As to a name without ".qlx": the save's result clean-up deletes the
 // project it has just written (`board.dat`), or a stage overwrites it
 // (`board.lst`). Mend: a project is always written under a name ending
-// ".qlx" (`board.dat` -> `board.dat.qlx`).
+// ".qlx" (`board.dat` -> `board.dat.qlx`); MonkeyEditor::SaveAs then
+// completes the name as the editor's Save As does.
 inline constexpr bool kSaveAsAnyExtension = false;
 
 // Save As to a name ending ".qlx" in another case (`board.QLX`): the
@@ -20,7 +21,8 @@ inline constexpr bool kSaveAsQlxInAnotherCase = false;
 // A dialog confirmed after a second start of the editor made another project
 // active: the dialog's change reaches the bars, which show the other project
 // (its tree then holds this project's objects). Mend: hints reach only the
-// windows of the project they belong to.
+// windows of the project they belong to; MonkeyFrame then keeps them from
+// the bars as the editor's main frame does.
 inline constexpr bool kDialogOkBehindAnotherProject = false;
 
 // An open or a File > New that fails (a file that does not exist or is no
