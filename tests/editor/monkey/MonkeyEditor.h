@@ -1,9 +1,9 @@
 // The editor without its windows, as the random-edit test drives it: open
 // projects, each in one view core with its tools, and the main frame's one
 // project tree, info bar, Layers window and status bar, wired as the main
-// frame wires them. Every dialog answers
-// from the test's random typist through the dialog's own checks, so a value
-// reaches the document only when the real dialog would let it through.
+// frame wires them. Every dialog answers from the test's random typist
+// through the dialog's own checks, so a value reaches the document only when
+// the real dialog would let it through.
 #pragma once
 
 #include <cstdint>
