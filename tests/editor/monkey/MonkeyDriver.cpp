@@ -31,6 +31,9 @@ namespace {
 constexpr int kMaxObjects = 60;
 constexpr int kMaxLayers = 10;
 constexpr std::size_t kTraceLength = 30;
+// The segment file's size beyond which Run is left out: the matrix grows
+// with the square of the segments, to gigabytes of a shared machine.
+constexpr std::uintmax_t kMaxSegmentFileBytes = 200000;
 // The pointer's reach around the view, with the mouse captured.
 constexpr int kScreenReach = 16384;
 
@@ -132,6 +135,7 @@ class Driver {
   CStructure& Model() const { return Document().GetModel(); }
   std::vector<CConductorPolygon*> Polygons() const;
   int ObjectCount() const;
+  bool SmallEnoughToSolve() const;
   bool MayAdd() const { return ObjectCount() < kMaxObjects; }
   void Note(const std::string& text) { m_step += text + "; "; }
 
@@ -280,7 +284,7 @@ Driver::Driver(const MonkeyRun& run) : m_run(run), m_typist(run.seed), m_editor(
        [this] {
          if (Document().Segment(Core(), false)) Stamp(true);
        }},
-      {kIdRun, "Run", [this] { return Document().CanRun(); },
+      {kIdRun, "Run", [this] { return Document().CanRun() && SmallEnoughToSolve(); },
        [this] {
          if (Document().Run(Core(), false)) Stamp(false);
        }},
@@ -320,6 +324,12 @@ std::vector<CConductorPolygon*> Driver::Polygons() const {
     for (const auto& shape : layer->GetShapes()) polygons.push_back(shape.get());
   }
   return polygons;
+}
+
+bool Driver::SmallEnoughToSolve() const {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(Document().GetBasePath() + ".lst", error);
+  return !error && size <= kMaxSegmentFileBytes;
 }
 
 int Driver::ObjectCount() const {
