@@ -250,6 +250,8 @@ void ProjectDocument::RestoreSnapshot(bool undo) {
     }
     return UpdateHint::HintReload;
   });
+  // The footprint is part of the model brought back.
+  UpdateFootprintStatus();
   // `model` now holds the replaced structure: it goes only after the hint has
   // told every holder of its pointers to drop them.
 }

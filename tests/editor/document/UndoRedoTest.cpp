@@ -73,6 +73,22 @@ TEST(UndoRedoTest, UndoSendsReloadMarksModifiedAndKeepsTheSettings) {
   EXPECT_EQ(services.hints.back().hint, UpdateHint::HintReload);
 }
 
+TEST(UndoRedoTest, UndoAndRedoOfAFootprintChangeShowTheFootprintInTheStatusBar) {
+  FakeServices services;
+  auto document = NewProject(services);
+  services.dialogs.project = [](ProjectDialogValues& values) {
+    values.length = 1400.0;
+    return true;
+  };
+  RecordingEditingView view;
+  document->EditFootprint(view);
+  EXPECT_EQ(services.frame.statusText, "1400 x 1000 mil");
+  document->Undo();
+  EXPECT_EQ(services.frame.statusText, "1000 x 1000 mil");
+  document->Redo();
+  EXPECT_EQ(services.frame.statusText, "1400 x 1000 mil");
+}
+
 TEST(UndoRedoTest, LayerColourVisibilityAndLockTakeNoStepButUndoRestoresThem) {
   FakeServices services;
   auto document = NewProject(services);

@@ -10,6 +10,7 @@
 #include "editor/document/ModelSnapshot.h"
 #include "editor/model/CStructure.h"
 #include "editor/model/DocumentSettings.h"
+#include "editor/model/NumberFormat.h"
 #include "editor/model/QlxProjectFile.h"
 #include "platform/draw/RecordingDrawContext.h"
 
@@ -52,6 +53,12 @@ void CheckTree(const MonkeyEditor& editor, const CStructure& model, std::vector<
   const std::vector<TreeLine> wanted = Lines(expected);
   for (std::size_t at = 0; at < std::max(shown.size(), wanted.size()); ++at) {
     if (at < shown.size() && at < wanted.size() && shown[at] == wanted[at]) continue;
+    if (at < shown.size() && at < wanted.size() && shown[at].text == wanted[at].text &&
+        shown[at].image == wanted[at].image && shown[at].depth == wanted[at].depth) {
+      faults.push_back("the project tree's line " + std::to_string(at) + ", " + Describe(shown, at) +
+                       ", stands for another object than the model's");
+      return;
+    }
     faults.push_back("the project tree shows " + Describe(shown, at) + " at line " + std::to_string(at) +
                      " where the model has " + Describe(wanted, at));
     return;
@@ -80,25 +87,25 @@ void CheckLayerLists(const MonkeyEditor& editor, const CStructure& model, std::v
     faults.push_back("the Layers window selects another row than the active layer's");
 }
 
-void CheckSelection(const MonkeyEditor& editor, const CStructure& model, std::vector<std::string>& faults) {
+void CheckSelection(const MonkeyProject& project, const CStructure& model, std::vector<std::string>& faults) {
   std::set<const CShape*> objects;
   for (const auto& layer : model.GetLayers()) {
     for (const auto& shape : layer->GetShapes()) objects.insert(shape.get());
   }
   for (const auto& via : model.GetVias()) objects.insert(via.get());
   std::set<const CShape*> seen;
-  for (const CShape* object : editor.Core().GetSelection().GetObjects()) {
+  for (const CShape* object : project.core->GetSelection().GetObjects()) {
     if (!objects.contains(object)) faults.push_back("the selection holds an object that is not in the model");
     if (!seen.insert(object).second) faults.push_back("the selection holds an object twice");
   }
-  if (!model.HasLayerAtZ(editor.Core().GetActiveZ()))
+  if (!model.HasLayerAtZ(project.core->GetActiveZ()))
     faults.push_back("the active layer is not in the model");
 }
 
-void CheckFileRoundTrip(const MonkeyEditor& editor, CStructure& model, std::vector<std::string>& faults) {
+void CheckFileRoundTrip(const MonkeyProject& project, CStructure& model, std::vector<std::string>& faults) {
   std::vector<std::uint8_t> bytes;
   try {
-    bytes = editor.ProjectBytes();
+    bytes = project.ProjectBytes();
   } catch (const std::runtime_error& error) {
     // Every way into the model checks what it takes, so the writer never has to refuse.
     faults.push_back(std::string("the model holds what its file cannot: ") + error.what());
@@ -124,14 +131,14 @@ void CheckFileRoundTrip(const MonkeyEditor& editor, CStructure& model, std::vect
 
 // A project without unsaved changes is what its file holds; a node drag
 // still held moves nodes before its change is filed.
-void CheckSavedFile(const MonkeyEditor& editor, std::vector<std::string>& faults) {
-  const FakeProjectDocument& document = editor.Document();
-  if (document.modified || document.path.empty() || editor.mouseHeld) return;
+void CheckSavedFile(const MonkeyProject& project, std::vector<std::string>& faults) {
+  const FakeProjectDocument& document = *project.document;
+  if (document.modified || document.path.empty() || project.mouseHeld) return;
   std::ifstream file(document.path, std::ios::binary);
   const std::vector<std::uint8_t> saved{std::istreambuf_iterator<char>(file),
                                         std::istreambuf_iterator<char>()};
   try {
-    if (saved != editor.ProjectBytes())
+    if (saved != project.ProjectBytes())
       faults.push_back("the project says it has no unsaved changes, but its file differs");
   } catch (const std::runtime_error&) {
     faults.push_back("a project saved without a fault can no longer be written");
@@ -140,19 +147,35 @@ void CheckSavedFile(const MonkeyEditor& editor, std::vector<std::string>& faults
 
 }  // namespace
 
-std::vector<std::string> CheckEditor(MonkeyEditor& editor) {
+std::vector<std::string> CheckFrame(const MonkeyEditor& editor) {
   std::vector<std::string> faults;
-  CStructure& model = editor.Document().GetModel();
-  CheckSelection(editor, model, faults);
-  CheckTree(editor, model, faults);
-  CheckLayerLists(editor, model, faults);
+  const FakeProjectDocument& document = editor.Document();
+  CheckTree(editor, document.GetModel(), faults);
+  CheckLayerLists(editor, document.GetModel(), faults);
+  double length = 0.0;
+  double width = 0.0;
+  document.GetFootprintSize(length, width);
+  const std::string footprint = FormatDouble(document.ToDisplayUnits(length), 4) + " x " +
+                                FormatDouble(document.ToDisplayUnits(width), 4) + " " +
+                                document.GetUnitName();
+  if (editor.frame.statusText != footprint) {
+    faults.push_back("the status bar shows \"" + editor.frame.statusText +
+                     "\" where the project on top has the footprint " + footprint);
+  }
+  return faults;
+}
+
+std::vector<std::string> CheckProject(MonkeyProject& project) {
+  std::vector<std::string> faults;
+  CStructure& model = project.document->GetModel();
+  CheckSelection(project, model, faults);
   // A picture of objects no longer there would read freed memory.
   if (faults.empty()) {
     RecordingDrawContext dc;
-    editor.Core().OnDraw(dc);
+    project.core->OnDraw(dc);
   }
-  CheckFileRoundTrip(editor, model, faults);
-  CheckSavedFile(editor, faults);
+  CheckFileRoundTrip(project, model, faults);
+  CheckSavedFile(project, faults);
   return faults;
 }
 

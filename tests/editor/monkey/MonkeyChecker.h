@@ -1,7 +1,8 @@
 // What must hold after every operation of the random-edit test: the project
-// tree, the info bar, the Layers window and the selection show exactly the
-// model's objects, the view can paint, and whatever the project file's writer
-// writes of the model its reader reads back to the same bytes.
+// tree, the info bar, the Layers window and the status bar show exactly the
+// model of the project on top; every project's view selects only its own
+// model's objects and can paint, and whatever the project file's writer
+// writes of each model its reader reads back to the same bytes.
 #pragma once
 
 #include <string>
@@ -10,8 +11,10 @@
 namespace quor::test {
 
 class MonkeyEditor;
+class MonkeyProject;
 
 // The faults found; empty when everything holds.
-std::vector<std::string> CheckEditor(MonkeyEditor& editor);
+std::vector<std::string> CheckFrame(const MonkeyEditor& editor);
+std::vector<std::string> CheckProject(MonkeyProject& project);
 
 }  // namespace quor::test

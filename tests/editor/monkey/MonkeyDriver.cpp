@@ -4,6 +4,7 @@
 #include <deque>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
@@ -12,8 +13,12 @@
 
 #include "MonkeyChecker.h"
 #include "MonkeyEditor.h"
+#include "MonkeyHeldFaults.h"
 #include "editor/document/ModelSnapshot.h"
+#include "editor/document/ResultFiles.h"
 #include "editor/model/CStructure.h"
+#include "editor/model/DocumentSettings.h"
+#include "editor/model/QlxProjectFile.h"
 #include "editor/ui/CommandIds.h"
 #include "editor/ui/view/MouseFlags.h"
 #include "platform/win/WinTypes.h"
@@ -26,6 +31,9 @@ namespace {
 constexpr int kMaxObjects = 60;
 constexpr int kMaxLayers = 10;
 constexpr std::size_t kTraceLength = 30;
+// The segment file's size beyond which Run is left out: the matrix grows
+// with the square of the segments, to gigabytes of a shared machine.
+constexpr std::uintmax_t kMaxSegmentFileBytes = 200000;
 // The pointer's reach around the view, with the mouse captured.
 constexpr int kScreenReach = 16384;
 
@@ -63,6 +71,34 @@ const std::vector<int> kTools = {CSelectTool::kCommandId,   CSelectTool::kComman
                                  CViaTool::kCommandId,      CPolylineNodeTool::kCommandId,
                                  CPanTool::kCommandId,      CZoomTool::kCommandId};
 
+// Project names that meet each other's result files, with every extension the
+// system writes, in either case, and none.
+const std::vector<std::string> kBaseNames = {"monkey", "twin", "board"};
+const std::vector<std::string> kExtensions = {".qlx", ".QLX", ".Qlx",     ".dat", ".DAT", ".lst",
+                                              ".ckt", ".y1p", ".y2p",     ".Y2P", ".y10", ".sg1",
+                                              ".txt", ".bak", ".qlx.qlx", ""};
+const std::vector<std::string> kExamples = {"coupled_lines.qlx", "microstrip.qlx", "plate.qlx"};
+// How often a dialog sees a second start of the editor.
+constexpr double kHandOverChance = 0.05;
+// How often a project is closed, or left for another, with the button held in its view.
+constexpr double kCloseHoldingChance = 0.3;
+
+std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// What a stage writes beside the project file: the listing, the matrices, the
+// circuit and the Touchstone files.
+bool IsResultFile(const std::filesystem::path& path) {
+  const std::string extension = path.extension().string();
+  if (extension == ".lst" || extension == ".dat" || extension == ".ckt") return true;
+  for (int ports = 0; ports <= 20; ++ports) {
+    if (extension == "." + TouchstoneExtension(ports)) return true;
+  }
+  return false;
+}
+
 struct Failure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
@@ -99,6 +135,7 @@ class Driver {
   CStructure& Model() const { return Document().GetModel(); }
   std::vector<CConductorPolygon*> Polygons() const;
   int ObjectCount() const;
+  bool SmallEnoughToSolve() const;
   bool MayAdd() const { return ObjectCount() < kMaxObjects; }
   void Note(const std::string& text) { m_step += text + "; "; }
 
@@ -131,31 +168,72 @@ class Driver {
   void UseTree();
   void UseLayersWindow();
   void UseInfoBar();
+  std::filesystem::path AnyName();
   void Save();
-  std::vector<std::uint8_t> SavedBytes() const;
+  // File > Save As under a name of every kind the system writes.
+  void SaveAs();
+  // A save that went through: the file now holds the project.
+  void Saved();
+  // The project file as saved now; a new geometry is newer than every result before it.
+  void Record(const std::string& path, const std::vector<std::uint8_t>& bytes);
   void Reopen();
   void NewProject();
+  // File > Open of a saved project, now and then of any file in the folder or of none.
+  void OpenProject();
+  // A new project read from the file, which holds what was saved there last.
+  void OpenFile(const std::filesystem::path& path);
+  // One of the examples, which compute, copied into the folder once.
+  void OpenExample();
+  // With the held failed opens, ten projects open: one closes instead of a new one.
+  bool BeyondLimit();
+  void SwitchProject();
+  // Ctrl+W on the project on top; the button may be held in its view.
+  void CloseProject();
+  // A second start hands over a project while a dialog is open.
+  void HandOver();
   void UndoRedoRound();
+  // The button still held comes up where the view holds the mouse.
+  void Release();
+  bool& Held() const { return m_editor.Active().mouseHeld; }
 
   void Check();
-  // Result files belong to the saved project they were computed from, and
-  // the flag that says segmentation has run has its file behind it.
-  void CheckResults() const;
+  // The project on top: the bars and the status bar show it; every project:
+  // its view shows its own model.
+  void CheckProjects();
+  // Every project file saved reads back to what was saved there last, and
+  // no result file is older than the geometry of a project file it belongs to.
+  void CheckFiles();
+  // The files of a stage that went through are of the project's geometry
+  // now, also where they came out as before: the segment file, or the others.
+  void Stamp(bool segments);
+  // The flag that says segmentation has run has its file behind it.
+  void CheckResultFlags() const;
   std::vector<std::uint8_t> ModelBytes() const { return StoreModelSnapshot(Model()); }
-  void Remember() { m_seen.insert(Hash(ModelBytes())); }
+  void Remember() { m_editor.Active().seen.insert(Hash(ModelBytes())); }
 
   MonkeyRun m_run;
   Typist m_typist;
   MonkeyEditor m_editor;
   std::vector<Operation> m_operations;
+  std::vector<Operation> m_opening;
   std::vector<Command> m_commands;
   int m_totalWeight = 0;
-  bool m_buttonDown = false;
   DevicePoint m_pointer;
-  // Every model state since the project was made or read: what undo may bring back.
-  std::unordered_set<std::size_t> m_seen;
-  // The saved project that the last segmentation was made from.
-  std::size_t m_resultsOf = 0;
+  // Files are stamped with the operation that wrote what they hold: the
+  // clock of the file system is too coarse to order them.
+  struct SavedFile {
+    std::vector<std::uint8_t> bytes;
+    // Results written before are stale.
+    int geometryStamp;
+  };
+  std::map<std::string, SavedFile> m_saved;
+  struct ResultFile {
+    std::size_t hash;
+    int stamp;
+  };
+  std::map<std::string, ResultFile> m_results;
+  int m_operation = 0;
+  bool m_inDialog = false;
   std::string m_step;
   std::deque<std::string> m_trace;
 };
@@ -204,9 +282,12 @@ Driver::Driver(const MonkeyRun& run) : m_run(run), m_typist(run.seed), m_editor(
       {kIdCheck, "Check", always, [this] { Document().Check(Core(), false, false); }},
       {kIdSegment, "Segment", always,
        [this] {
-         if (Document().Segment(Core(), false)) m_resultsOf = Hash(SavedBytes());
+         if (Document().Segment(Core(), false)) Stamp(true);
        }},
-      {kIdRun, "Run", [this] { return Document().CanRun(); }, [this] { Document().Run(Core(), false); }},
+      {kIdRun, "Run", [this] { return Document().CanRun() && SmallEnoughToSolve(); },
+       [this] {
+         if (Document().Run(Core(), false)) Stamp(false);
+       }},
   };
   m_operations = {
       {"tool", 60, [this] { AnyTool(); }},
@@ -218,10 +299,22 @@ Driver::Driver(const MonkeyRun& run) : m_run(run), m_typist(run.seed), m_editor(
       {"info bar", 20, [this] { UseInfoBar(); }},
       {"view window", 40, [this] { UseView(); }},
       {"save", 20, [this] { Save(); }},
+      {"save as", 10, [this] { SaveAs(); }},
       {"reopen", 10, [this] { Reopen(); }},
       {"undo and redo round", 15, [this] { UndoRedoRound(); }},
-      {"new project", 2, [this] { NewProject(); }},
+      {"compute", 10,
+       [this] {
+         RunIfEnabled(kIdSegment);
+         if (m_typist.Chance(0.5)) RunIfEnabled(kIdRun);
+       }},
+      {"switch project", 15, [this] { SwitchProject(); }},
+      {"close project", 5, [this] { CloseProject(); }},
   };
+  m_opening = {{"new project", 4, [this] { NewProject(); }},
+               {"open project", 4, [this] { OpenProject(); }},
+               {"open an example", 4, [this] { OpenExample(); }}};
+  m_operations.insert(m_operations.end(), m_opening.begin(), m_opening.end());
+  m_editor.whileDialogOpen = [this] { HandOver(); };
   for (const Operation& operation : m_operations) m_totalWeight += operation.weight;
 }
 
@@ -231,6 +324,12 @@ std::vector<CConductorPolygon*> Driver::Polygons() const {
     for (const auto& shape : layer->GetShapes()) polygons.push_back(shape.get());
   }
   return polygons;
+}
+
+bool Driver::SmallEnoughToSolve() const {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(Document().GetBasePath() + ".lst", error);
+  return !error && size <= kMaxSegmentFileBytes;
 }
 
 int Driver::ObjectCount() const {
@@ -284,14 +383,14 @@ unsigned Driver::AnyFlags() {
 
 void Driver::Down(DevicePoint point, unsigned flags) {
   Note("down " + Text(point));
-  m_buttonDown = m_editor.mouseHeld = true;
+  Held() = true;
   m_pointer = point;
   m_editor.ToTool([&](CTool& tool, ToolView& view) { tool.OnLButtonDown(view, flags | MK_LBUTTON, point); });
 }
 
 void Driver::Up(DevicePoint point, unsigned flags) {
   Note("up " + Text(point));
-  m_buttonDown = m_editor.mouseHeld = false;
+  Held() = false;
   m_pointer = point;
   m_editor.ToTool([&](CTool& tool, ToolView& view) { tool.OnLButtonUp(view, flags & ~MK_LBUTTON, point); });
 }
@@ -299,7 +398,7 @@ void Driver::Up(DevicePoint point, unsigned flags) {
 void Driver::Move(DevicePoint point, unsigned flags) {
   Note("move " + Text(point));
   m_pointer = point;
-  if (m_buttonDown) flags |= MK_LBUTTON;
+  if (Held()) flags |= MK_LBUTTON;
   m_editor.ToTool([&](CTool& tool, ToolView& view) { tool.OnMouseMove(view, flags, point); });
 }
 
@@ -315,7 +414,7 @@ void Driver::ChooseTool(int id) {
 }
 
 void Driver::Gesture() {
-  if (m_buttonDown) Up(m_pointer, 0);
+  Release();
   const int current = m_editor.Tools().GetTool().GetCommandId();
   Note("with tool " + std::to_string(current));
   const std::vector<CConductorPolygon*> polygons = Polygons();
@@ -395,7 +494,7 @@ void Driver::RunCommand(int id) {
 }
 
 void Driver::UseView() {
-  if (m_buttonDown) Up(m_pointer, 0);
+  Release();
   switch (m_typist.Below(4)) {
     case 0: {
       const DevicePoint point = AnyPoint();
@@ -431,7 +530,7 @@ void Driver::UseView() {
 }
 
 void Driver::ToBar() {
-  if (m_buttonDown) Up(m_pointer, 0);
+  Release();
   Note("focus to a bar");
   m_editor.ToTool([](CTool& tool, ToolView& view) { tool.OnKillFocus(view); });
 }
@@ -562,51 +661,165 @@ void Driver::UseInfoBar() {
   m_editor.infoLogic.OnSelChangeLayer(bar.entries[static_cast<std::size_t>(entry)]);
 }
 
-std::vector<std::uint8_t> Driver::SavedBytes() const {
-  std::ifstream file(m_editor.ProjectPath(), std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+std::filesystem::path Driver::AnyName() {
+  const std::string& base = m_typist.Pick(kBaseNames);
+  const std::string& extension = m_typist.Pick(kExtensions);
+  const bool qlx = extension == ".qlx" || extension == ".qlx.qlx";
+  const bool otherCase = extension == ".QLX" || extension == ".Qlx";
+  const bool held =
+      (otherCase && !held::kSaveAsQlxInAnotherCase) || (!qlx && !otherCase && !held::kSaveAsAnyExtension);
+  return m_editor.Folder() / (base + (held ? ".qlx" : extension));
 }
 
 void Driver::Save() {
-  if (m_editor.Save() && SavedBytes() != m_editor.ProjectBytes())
-    throw Failure("the saved file holds another project than the open one");
+  const std::filesystem::path chosen = AnyName();
+  Note("save" + (Document().path.empty() ? " as " + chosen.filename().string() : ""));
+  if (m_editor.Save(chosen)) Saved();
+}
+
+void Driver::SaveAs() {
+  Release();
+  const std::filesystem::path chosen = AnyName();
+  Note("save as " + chosen.filename().string());
+  if (m_editor.SaveAs(chosen)) Saved();
+}
+
+void Driver::Saved() {
+  const std::string& path = Document().path;
+  if (!std::filesystem::exists(path)) throw Failure("the project file just saved is gone: " + path);
+  const std::vector<std::uint8_t> bytes = ReadFile(path);
+  if (bytes != m_editor.Active().ProjectBytes())
+    throw Failure("the saved file holds another project than the open one: " + path);
+  Record(path, bytes);
+}
+
+void Driver::Record(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  const auto known = m_saved.find(path);
+  if (known != m_saved.end() && known->second.bytes == bytes) return;
+  m_saved[path] = {bytes, m_operation};
 }
 
 void Driver::Reopen() {
-  if (!std::filesystem::exists(m_editor.ProjectPath())) Save();
-  if (!std::filesystem::exists(m_editor.ProjectPath())) return;
+  if (Document().path.empty()) Save();
+  const std::string path = Document().path;
+  if (path.empty() || !std::filesystem::exists(path)) return;
   // What was saved last, by whichever command.
-  const std::vector<std::uint8_t> saved = SavedBytes();
+  const std::vector<std::uint8_t> saved = ReadFile(path);
   Note("close and open again");
-  if (!m_editor.Reopen()) {
+  m_editor.CloseActive();
+  if (!m_editor.Open(path)) {
     const std::vector<std::string> shown = m_editor.TakeMessages();
     throw Failure("the saved project does not open again: " + (shown.empty() ? "" : shown.back()));
   }
-  if (m_editor.ProjectBytes() != saved) throw Failure("the reopened project differs from the saved one");
-  m_buttonDown = m_editor.mouseHeld = false;
-  m_seen.clear();
+  if (m_editor.Active().ProjectBytes() != saved)
+    throw Failure("the reopened project differs from the saved one");
 }
 
 void Driver::NewProject() {
-  m_editor.NewProject();
-  m_buttonDown = m_editor.mouseHeld = false;
-  m_seen.clear();
+  if (BeyondLimit()) return;
+  const bool prompt = held::kFailedOpen && m_typist.Chance(0.3);
+  Note(prompt ? "new project, the footprint asked" : "new project");
+  m_editor.NewProject(prompt);
+}
+
+bool Driver::BeyondLimit() {
+  if (held::kFailedOpen || static_cast<int>(m_editor.Projects().size()) < ProjectDocument::kMaxOpenProjects)
+    return false;
+  CloseProject();
+  return true;
+}
+
+void Driver::OpenProject() {
+  if (BeyondLimit()) return;
+  std::vector<std::filesystem::path> files;
+  if (held::kFailedOpen && m_typist.Chance(0.1)) {
+    for (const auto& entry : std::filesystem::directory_iterator(m_editor.Folder())) files.push_back(entry);
+  } else {
+    for (const auto& [path, file] : m_saved) files.emplace_back(path);
+  }
+  if (files.empty() && !held::kFailedOpen) return NewProject();
+  const std::filesystem::path path = files.empty() || (held::kFailedOpen && m_typist.Chance(0.05))
+                                         ? m_editor.Folder() / "missing.qlx"
+                                         : m_typist.Pick(files);
+  Note("open " + path.filename().string());
+  OpenFile(path);
+}
+
+void Driver::OpenFile(const std::filesystem::path& path) {
+  const std::size_t open = m_editor.Projects().size();
+  // A project already open only comes to the top.
+  if (!m_editor.Open(path) || m_editor.Projects().size() == open) return;
+  // A project not saved in this run: the results beside it may be its own.
+  if (!m_saved.contains(path.string())) m_saved[path.string()] = {ReadFile(path), -1};
+  const auto saved = m_saved.find(path.string());
+  if (saved != m_saved.end() && m_editor.Active().ProjectBytes() != saved->second.bytes)
+    throw Failure("the opened project differs from the one saved under its name");
+}
+
+void Driver::OpenExample() {
+  if (BeyondLimit()) return;
+  const std::string& name = m_typist.Pick(kExamples);
+  const std::filesystem::path path = m_editor.Folder() / ("example-" + name);
+  Note("open the example " + name);
+  if (!std::filesystem::exists(path)) {
+    std::filesystem::copy_file(std::filesystem::path(QUOR_SOURCE_DIR) / "examples" / name, path);
+    m_saved[path.string()] = {ReadFile(path), m_operation};
+  }
+  OpenFile(path);
+}
+
+void Driver::SwitchProject() {
+  if (!Held() && m_typist.Chance(kCloseHoldingChance)) Down(AnyPoint(), AnyFlags());
+  const auto& projects = m_editor.Projects();
+  MonkeyProject& next =
+      *projects[static_cast<std::size_t>(m_typist.Below(static_cast<int>(projects.size())))];
+  Note("to the tab of " + (next.document->path.empty() ? "a new project" : next.document->path));
+  MonkeyProject& left = m_editor.Active();
+  m_editor.Activate(next);
+  if (left.mouseHeld && &left != &next) {
+    // The view left behind holds the mouse until the button comes up.
+    Note("up in the project left");
+    left.mouseHeld = false;
+    left.ToTool([this](CTool& tool, ToolView& view) { tool.OnLButtonUp(view, 0, m_pointer); });
+  }
+}
+
+void Driver::CloseProject() {
+  if (!Held() && m_typist.Chance(kCloseHoldingChance)) {
+    ChooseTool(m_typist.Pick(kTools));
+    Down(AnyPoint(), AnyFlags());
+  }
+  Note(Held() ? "close, the button held" : "close");
+  m_editor.CloseActive();
+}
+
+void Driver::HandOver() {
+  if (!held::kDialogOkBehindAnotherProject || m_inDialog || !m_typist.Chance(kHandOverChance)) return;
+  m_inDialog = true;
+  Note("(a second start hands over a project)");
+  OpenProject();
+  m_inDialog = false;
+}
+
+void Driver::Release() {
+  if (Held()) Up(m_pointer, 0);
 }
 
 void Driver::UndoRedoRound() {
   // A gesture in progress would be cut short by the first undo.
-  if (m_buttonDown) Up(m_pointer, 0);
+  Release();
   ChooseTool(CSelectTool::kCommandId);
   Check();
   std::vector<std::vector<std::uint8_t>> states{ModelBytes()};
-  const std::vector<std::uint8_t> project = m_editor.ProjectBytes();
+  const std::vector<std::uint8_t> project = m_editor.Active().ProjectBytes();
   const std::size_t redoSteps = Document().RedoCount();
   while (Document().CanUndo()) {
     Note("Undo");
     m_editor.Guarded([this] { Core().Undo(); });
     Check();
     states.push_back(ModelBytes());
-    if (!m_seen.contains(Hash(states.back()))) throw Failure("undo brought back a model never shown");
+    if (!m_editor.Active().seen.contains(Hash(states.back())))
+      throw Failure("undo brought back a model never shown");
   }
   for (std::size_t state = states.size() - 1; state-- > 0;) {
     if (!Document().CanRedo()) throw Failure("redo ran out before the end");
@@ -616,7 +829,7 @@ void Driver::UndoRedoRound() {
     if (ModelBytes() != states[state]) throw Failure("redo brought back another model than undo left");
   }
   if (Document().RedoCount() != redoSteps) throw Failure("redo steps are left at the end");
-  if (m_editor.ProjectBytes() != project)
+  if (m_editor.Active().ProjectBytes() != project)
     throw Failure("undo to the start and redo to the end changed the project");
 }
 
@@ -625,36 +838,95 @@ void Driver::Check() {
     if (std::find(kFaultMessages.begin(), kFaultMessages.end(), shown) != kFaultMessages.end())
       throw Failure("the editor said \"" + shown + "\"");
   }
-  const std::vector<std::string> faults = CheckEditor(m_editor);
-  if (!faults.empty()) throw Failure(faults.front());
-  CheckResults();
+  if (m_editor.HasProject()) CheckProjects();
+  CheckFiles();
+}
+
+void Driver::CheckProjects() {
+  const std::vector<std::string> shown = CheckFrame(m_editor);
+  if (!shown.empty()) throw Failure(shown.front());
+  for (const auto& project : m_editor.Projects()) {
+    const std::vector<std::string> faults = CheckProject(*project);
+    if (!faults.empty()) {
+      throw Failure((project.get() == &m_editor.Active() ? "" : "in a project behind: ") + faults.front());
+    }
+    const FakeProjectDocument& document = *project->document;
+    // A project without unsaved changes saved its file, also where a drag
+    // still held has moved nodes since.
+    if (!document.modified && !document.path.empty()) Record(document.path, ReadFile(document.path));
+  }
+  CheckResultFlags();
   Remember();
 }
 
-void Driver::CheckResults() const {
-  std::filesystem::path segments = m_editor.ProjectPath();
-  std::filesystem::path matrix = segments;
-  segments.replace_extension(".lst");
-  matrix.replace_extension(".dat");
-  if (Document().IsSegmented() && !std::filesystem::exists(segments))
-    throw Failure("the project counts as segmented, but its segment file is gone");
-  for (const auto& result : {segments, matrix}) {
-    if (std::filesystem::exists(result) && Hash(SavedBytes()) != m_resultsOf)
-      throw Failure("a result file outlived the geometry it was computed from: " +
-                    result.filename().string());
+void Driver::CheckFiles() {
+  std::map<std::string, std::vector<const SavedFile*>> byBase;
+  for (const auto& [path, file] : m_saved) {
+    std::vector<std::uint8_t> bytes;
+    if (std::filesystem::exists(path)) bytes = ReadFile(path);
+    if (bytes != file.bytes)
+      throw Failure("a saved project file is " + std::string(bytes.empty() ? "gone" : "overwritten") + ": " +
+                    path);
+    try {
+      DocumentSettings settings;
+      CStructure read;
+      LoadQlxProject(bytes, settings, read);
+    } catch (const std::runtime_error& error) {
+      throw Failure("a saved project file does not read back: " + path + ": " + error.what());
+    }
+    byBase[BasePathOf(path)].push_back(&file);
+  }
+  std::map<std::string, ResultFile> results;
+  for (const auto& entry : std::filesystem::directory_iterator(m_editor.Folder())) {
+    const std::string path = entry.path().string();
+    if (!IsResultFile(path) || m_saved.contains(path)) continue;
+    const std::size_t hash = Hash(ReadFile(path));
+    const auto known = m_results.find(path);
+    const ResultFile& result = results[path] = known != m_results.end() && known->second.hash == hash
+                                                   ? known->second
+                                                   : ResultFile{hash, m_operation};
+    const auto projects = byBase.find(BasePathOf(path));
+    if (projects == byBase.end()) continue;
+    for (const SavedFile* project : projects->second) {
+      if (result.stamp < project->geometryStamp)
+        throw Failure("a result file is older than the geometry it belongs to: " +
+                      entry.path().filename().string());
+    }
+  }
+  m_results = std::move(results);
+}
+
+void Driver::Stamp(bool segments) {
+  const std::string base = Document().GetBasePath();
+  for (const auto& entry : std::filesystem::directory_iterator(m_editor.Folder())) {
+    const std::filesystem::path& path = entry.path();
+    if (!IsResultFile(path) || BasePathOf(path.string()) != base || (path.extension() == ".lst") != segments)
+      continue;
+    m_results[path.string()] = {Hash(ReadFile(path)), m_operation};
+  }
+}
+
+void Driver::CheckResultFlags() const {
+  for (const auto& project : m_editor.Projects()) {
+    const FakeProjectDocument& document = *project->document;
+    if (document.IsSegmented() && !FileExists(document.GetBasePath() + ".lst"))
+      throw Failure("a project counts as segmented, but its segment file is gone: " + document.path);
   }
 }
 
 MonkeyResult Driver::Run() {
   MonkeyResult result;
-  m_editor.NewProject();
+  m_editor.NewProject(false);
   Remember();
   for (; result.operations < m_run.count; ++result.operations) {
     int pick = m_typist.Below(m_totalWeight);
     const Operation* operation = m_operations.data();
     for (; pick >= operation->weight; ++operation) pick -= operation->weight;
+    // With no project open, File > New or Open is all there is.
+    if (!m_editor.HasProject()) operation = &m_typist.Pick(m_opening);
     m_editor.services.messages.answer = m_typist.Chance(0.7);
     m_step = std::to_string(result.operations) + " " + operation->name + ": ";
+    m_operation = result.operations;
     try {
       operation->run();
       if (!m_typist.typed.empty()) Note("typed" + std::exchange(m_typist.typed, {}));

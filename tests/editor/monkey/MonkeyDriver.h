@@ -1,9 +1,9 @@
 // The random-edit test's driver: from a seed, operations of every kind a user
 // has (tools and their gestures, keys, the view's and the document's
-// commands, the project tree, the Layers window, the info bar, save, close
-// and reopen), each through the entry point the user's gesture reaches, with
-// the checker's invariants after each, rounds of undo to the start and redo
-// to the end, and the saved file read back.
+// commands, the project tree, the Layers window, the info bar, save, Save As,
+// opening, switching and closing projects), each through the entry point the
+// user's gesture reaches, with the checker's invariants after each, rounds of
+// undo to the start and redo to the end, and every saved file read back.
 #pragma once
 
 #include <cstdint>

@@ -5,6 +5,8 @@
 
 #include "DocumentBuilders.h"
 #include "GridTestHarness.h"
+#include "editor/document/ResultFiles.h"
+#include "editor/document/SettingsProfile.h"
 #include "editor/document/SettingsRecord.h"
 #include "editor/grid/GridMessages.h"
 #include "editor/model/CStructure.h"
@@ -65,44 +67,52 @@ std::string Typist::Name() {
 }
 
 void MonkeyHost::CancelTool() {
-  m_editor.ToTool([](CTool& tool, ToolView& view) { tool.Cancel(view); });
+  m_project.ToTool([](CTool& tool, ToolView& view) { tool.Cancel(view); });
 }
 
 void MonkeyHost::CancelToolForUndo() {
-  m_editor.ToTool([this](CTool&, ToolView& view) { m_editor.Tools().CancelForUndo(view); });
+  m_project.ToTool([this](CTool&, ToolView& view) { m_project.tools->CancelForUndo(view); });
 }
 
 void MonkeyHost::CancelToolForChange() {
-  m_editor.ToTool(
-      [this](CTool&, ToolView& view) { m_editor.Tools().CancelForChange(view, m_editor.mouseHeld); });
+  m_project.ToTool(
+      [this](CTool&, ToolView& view) { m_project.tools->CancelForChange(view, m_project.mouseHeld); });
 }
 
 void MonkeyHost::DrawToolOverlay(DrawContext& dc) {
-  m_editor.Tools().GetTool().DrawOverlay(m_editor.ToolWindow(), dc);
+  m_project.tools->GetTool().DrawOverlay(*m_project.toolView, dc);
 }
 
 void MonkeyHost::ToolKeyDown(unsigned key, int repeat, unsigned flags) {
-  m_editor.ToTool(
+  m_project.ToTool(
       [&](CTool& tool, ToolView& view) { tool.OnKeyDown(view, key, static_cast<unsigned>(repeat), flags); });
 }
 
 void MonkeyHost::SetSelectTool() {
-  m_editor.ToTool(
-      [this](CTool&, ToolView& view) { m_editor.Tools().SetTool(view, m_editor.Tools().Select()); });
+  m_project.ToTool(
+      [this](CTool&, ToolView& view) { m_project.tools->SetTool(view, m_project.tools->Select()); });
 }
 
 int MonkeyHost::GetToolCommandId() const {
-  return m_editor.Tools().GetTool().GetCommandId();
+  return m_project.tools->GetTool().GetCommandId();
 }
 
 void MonkeyHost::BroadcastHint(const Hint& hint) {
   FakeViewHost::BroadcastHint(hint);
-  m_editor.services.frame.BroadcastHint(hint, m_editor.Document());
+  m_project.editor.frame.BroadcastHint(hint, *m_project.document);
+}
+
+const std::vector<ClipboardObject>& MonkeyHost::GetClipboard() const {
+  return m_project.editor.clipboard;
+}
+
+void MonkeyHost::SetClipboard(std::vector<ClipboardObject> objects) {
+  m_project.editor.clipboard = std::move(objects);
 }
 
 bool MonkeyHost::RunPolygonDialog(CConductorPolygon& polygon, double z, bool newPolygon) {
-  Typist& typist = m_editor.typist;
-  ProjectDocument& document = m_editor.Document();
+  Typist& typist = m_project.editor.typist;
+  ProjectDocument& document = *m_project.document;
   grid::test::GridHarness grid;
   PolygonDialogCore dialog(
       document, polygon, z, newPolygon,
@@ -148,6 +158,7 @@ bool MonkeyHost::RunPolygonDialog(CConductorPolygon& polygon, double z, bool new
     if (const auto cell = relay()) refuse(*cell);
   };
   relay();
+  if (m_project.editor.whileDialogOpen) m_project.editor.whileDialogOpen();
   for (int edits = typist.Below(9); edits > 0; --edits) {
     const int rows = dialog.GetNodeRows();
     const int row = 1 + typist.Below(std::min(rows + 2, PolygonDialogCore::kGridRows - 1));
@@ -195,7 +206,7 @@ bool MonkeyHost::RunPolygonDialog(CConductorPolygon& polygon, double z, bool new
 }
 
 std::optional<int> MonkeyHost::AskConductorIndex(const std::string&) {
-  Typist& typist = m_editor.typist;
+  Typist& typist = m_project.editor.typist;
   for (int tries = 0; tries < kTries && typist.Chance(0.9); ++tries) {
     int index = 0;
     const std::optional<CheckFailure> failure = AcceptConductorIndex(typist.Integer(), index);
@@ -206,79 +217,122 @@ std::optional<int> MonkeyHost::AskConductorIndex(const std::string&) {
 }
 
 ProjectDocument& MonkeyBarView::GetProjectDocument() const {
-  return m_editor.Document();
+  return *m_project.document;
 }
 
 double MonkeyBarView::GetActiveZ() const {
-  return m_editor.Core().GetActiveZ();
+  return m_project.core->GetActiveZ();
 }
 
 void MonkeyBarView::RunViewCommand(int id) {
-  m_editor.runCommand(id);
+  m_project.editor.runCommand(id);
 }
 
 void MonkeyBarView::SetActiveLayer(double z) {
-  m_editor.Core().SetActiveLayer(z);
+  m_project.core->SetActiveLayer(z);
 }
 
 void MonkeyBarView::ClearSelection() {
-  m_editor.Core().ClearSelection();
+  m_project.core->ClearSelection();
 }
 
 void MonkeyBarView::AddToSelection(CShape& shape) {
-  m_editor.Core().AddToSelection(shape);
+  m_project.core->AddToSelection(shape);
+}
+
+void MonkeyDocument::UpdateProjectViews(const Hint& hint) {
+  if (m_project.core != nullptr) m_project.core->OnUpdate(hint);
+}
+
+DocumentServices& MonkeyDocument::Services() const {
+  return m_project.editor.documentServices;
+}
+
+MonkeyProject::MonkeyProject(MonkeyEditor& owner)
+    : editor(owner), document(std::make_unique<MonkeyDocument>(owner.services, *this)) {}
+
+MonkeyProject::~MonkeyProject() {
+  tools.reset();
+  toolView.reset();
+  core.reset();
+  document.reset();
+}
+
+void MonkeyProject::Show() {
+  core = std::make_unique<ViewCore>(host, editor.services.profile);
+  core->SetClientSize({840, 640});
+  core->OnInitialUpdate(*document);
+  toolView = std::make_unique<FakeToolView>(*core);
+  tools = std::make_unique<ViewTools>();
+  document->cancelHeldGestures = [this] {
+    editor.Guarded([this] { tools->CancelHeldGesture(*toolView, mouseHeld); });
+  };
+}
+
+void MonkeyProject::ToTool(const std::function<void(CTool& tool, ToolView& view)>& call) {
+  editor.Guarded([&] { tools->Run(*toolView, call); });
+}
+
+std::vector<std::uint8_t> MonkeyProject::ProjectBytes() const {
+  return StoreQlxProject(document->GetSettings(), document->GetModel());
 }
 
 MonkeyEditor::MonkeyEditor(Typist& random, const std::filesystem::path& folder)
     : typist(random),
       compute{library, computeWindows, QUOR_BIN_DIR "/", folder / "QUORView.lck"},
-      m_path(folder / "monkey.qlx") {
-  services.services.compute = &compute;
-  services.log.inspect = [this](const HintRecord& record) { Relay(record); };
+      m_folder(folder) {
   InstallDialogs();
 }
 
 MonkeyEditor::~MonkeyEditor() {
-  Close();
+  while (HasProject()) CloseActive();
 }
 
-void MonkeyEditor::Relay(const HintRecord& record) {
-  if (record.to == HintRecord::To::Views) {
-    if (m_core != nullptr) m_core->OnUpdate(record.sent);
-    return;
-  }
-  // Only the project the bars show, in the main frame's order of its bars.
-  if (!m_barProject.Admits(record.sent, *record.from)) return;
-  layersLogic.OnHint(record.sent);
-  treeLogic.OnHint(record.sent);
-  infoLogic.OnHint(record.sent);
+void MonkeyFrame::BroadcastHint(const Hint& hint, const ProjectDocument& from) {
+  if (!m_shown.Admits(hint, from)) return;
+  // In the main frame's order of its bars.
+  m_editor.layersLogic.OnHint(hint);
+  m_editor.treeLogic.OnHint(hint);
+  m_editor.infoLogic.OnHint(hint);
+  if (hint == UpdateHint::HintViewActivated) statusText = from.FootprintStatusText();
+  if (hint == UpdateHint::HintViewDeactivated) statusText.clear();
 }
 
-void MonkeyEditor::Show() {
-  m_core = std::make_unique<ViewCore>(host, services.profile);
-  m_core->SetClientSize({840, 640});
-  m_core->OnInitialUpdate(*m_document);
-  m_toolView = std::make_unique<FakeToolView>(*m_core);
-  m_tools = std::make_unique<ViewTools>();
-  m_document->cancelHeldGestures = [this] {
-    Guarded([this] { m_tools->CancelHeldGesture(*m_toolView, mouseHeld); });
-  };
-  services.frame.BroadcastHint(Hint::ViewActivated(&barView), *m_document);
-  m_core->OnActivateView(true);
+void MonkeyFrame::SetStatusText(const std::string& text, const ProjectDocument& from) {
+  if (m_shown.Shows(from)) statusText = text;
 }
 
-void MonkeyEditor::Close() {
-  if (m_document == nullptr) return;
-  m_core->OnActivateView(false);
-  services.frame.BroadcastHint(UpdateHint::HintViewDeactivated, *m_document);
-  m_tools.reset();
-  m_toolView.reset();
-  m_core.reset();
-  m_document.reset();
+void MonkeyEditor::Deactivate() {
+  if (m_active == nullptr) return;
+  m_active->core->OnActivateView(false);
+  frame.BroadcastHint(UpdateHint::HintViewDeactivated, *m_active->document);
+  m_active = nullptr;
 }
 
-void MonkeyEditor::ToTool(const std::function<void(CTool& tool, ToolView& view)>& call) {
-  Guarded([&] { m_tools->Run(*m_toolView, call); });
+void MonkeyEditor::Activate(MonkeyProject& project) {
+  if (m_active == &project) return;
+  Deactivate();
+  m_active = &project;
+  project.core->OnActivateView(true);
+  frame.BroadcastHint(Hint::ViewActivated(&project.barView), *project.document);
+}
+
+bool MonkeyEditor::Add(std::unique_ptr<MonkeyProject> project) {
+  project->Show();
+  m_projects.push_back(std::move(project));
+  Activate(*m_projects.back());
+  return true;
+}
+
+void MonkeyEditor::CloseActive() {
+  if (m_active == nullptr) return;
+  const auto closing = std::find_if(m_projects.begin(), m_projects.end(),
+                                    [this](const auto& project) { return project.get() == m_active; });
+  Deactivate();
+  // The document's close clears the footprint pane.
+  frame.SetStatusText("", *(*closing)->document);
+  m_projects.erase(closing);
+  if (!m_projects.empty()) Activate(*m_projects.back());
 }
 
 void MonkeyEditor::Guarded(const std::function<void()>& command) {
@@ -289,53 +343,89 @@ void MonkeyEditor::Guarded(const std::function<void()>& command) {
   }
 }
 
-void MonkeyEditor::NewProject() {
-  Close();
-  m_document = quor::test::NewProject(services);
-  m_document->savePath = m_path.string();
-  Show();
+bool MonkeyEditor::NewProject(bool footprintPrompt) {
+  services.profile.WriteProfileInt(kSettingsSection, "FootprintPromptOnStartup", footprintPrompt ? 1 : 0);
+  auto project = std::make_unique<MonkeyProject>(*this);
+  MonkeyDocument& document = *project->document;
+  double length = 0.0;
+  double width = 0.0;
+  if (document.RefuseBeyondProjectLimit() || !document.PrepareNewProject(length, width))
+    return Discard(document);
+  document.InitNewProject(length, width);
+  return Add(std::move(project));
 }
 
-bool MonkeyEditor::Reopen() {
-  Close();
-  m_document = std::make_unique<FakeProjectDocument>(services);
+bool MonkeyEditor::Open(const std::filesystem::path& path) {
+  for (const auto& open : m_projects) {
+    if (!open->document->path.empty() && IsSameFile(open->document->path, path.string())) {
+      Activate(*open);
+      return true;
+    }
+  }
+  auto project = std::make_unique<MonkeyProject>(*this);
+  MonkeyDocument& document = *project->document;
+  if (document.RefuseBeyondProjectLimit()) return Discard(document);
   try {
-    m_document->LoadProjectFile(m_path.string());
+    document.LoadProjectFile(path.string());
   } catch (const std::runtime_error& error) {  // TextError and ArchiveException
     services.messages.ShowMessage(error.what());
-    m_document.reset();
-    return false;
+    return Discard(document);
   }
-  m_document->path = m_path.string();
-  m_document->AfterOpen(m_path.string());
-  Show();
-  return true;
+  document.path = path.string();
+  document.AfterOpen(path.string());
+  return Add(std::move(project));
 }
 
-bool MonkeyEditor::Save() {
-  m_document->savePath = m_path.string();
+bool MonkeyEditor::Discard(const ProjectDocument& document) {
+  // The framework closes the document it could not make or read, and the
+  // document's close clears the footprint pane.
+  frame.SetStatusText("", document);
+  return false;
+}
+
+bool MonkeyEditor::Save(const std::filesystem::path& chosen) {
+  if (Document().path.empty()) return SaveAs(chosen);
   try {
-    return m_document->SaveProject();
+    return Document().SaveProject();
   } catch (const std::runtime_error& error) {  // as the document's save shows them
     services.messages.ShowMessage(error.what());
     return false;
   }
 }
 
-std::vector<std::uint8_t> MonkeyEditor::ProjectBytes() const {
-  return StoreQlxProject(m_document->GetSettings(), m_document->GetModel());
+bool MonkeyEditor::SaveAs(const std::filesystem::path& chosen) {
+  MonkeyDocument& document = *m_active->document;
+  const std::optional<std::string> path = document.CompleteChosenPath(chosen.string(), ".qlx");
+  if (!path) return false;
+  for (const auto& open : m_projects) {
+    if (open.get() != m_active && !open->document->path.empty() && IsSameFile(open->document->path, *path)) {
+      services.messages.ShowMessage(*path + " is open in another window. Close it first.");
+      return false;
+    }
+  }
+  const std::string previous = document.path;
+  try {
+    document.SaveProjectFile(*path);
+  } catch (const std::runtime_error& error) {
+    services.messages.ShowMessage(error.what());
+    return false;
+  }
+  document.path = *path;
+  document.AfterSave(*path, previous, document.modified);
+  document.modified = false;
+  return true;
 }
 
 std::vector<std::string> MonkeyEditor::TakeMessages() {
   std::vector<std::string> shown;
   shown.swap(services.messages.shown);
-  services.hints.clear();
   return shown;
 }
 
 template <typename Values>
 bool MonkeyEditor::WorkDialog(
     Values& values, const std::type_identity_t<std::function<std::optional<CheckFailure>(Values&)>>& edit) {
+  if (whileDialogOpen) whileDialogOpen();
   for (int tries = 0; tries < kTries && typist.Chance(0.92); ++tries) {
     Values edited = values;
     const std::optional<CheckFailure> failure = edit(edited);
@@ -406,6 +496,7 @@ void MonkeyEditor::InstallDialogs() {
     return typist.Chance(0.8);
   };
   dialogs.settings = [this](SettingsRecord& record) {
+    if (whileDialogOpen) whileDialogOpen();
     SettingsPages pages = FillSettingsPages(record);
     if (typist.Chance(0.3)) pages.units.lengthUnit = typist.Below(4);
     pages.editor.lengthUnit = pages.units.lengthUnit;

@@ -25,7 +25,7 @@ TEST(MonkeyTest, RandomEditsKeepTheWindowsTheSelectionAndTheFileInStepWithTheMod
     runs.push_back(
         {*chosen, static_cast<int>(FromEnvironment("QUOR_MONKEY_COUNT").value_or(10000)), folder.Path()});
   } else {
-    for (const std::uint64_t seed : {1, 2, 3, 4}) runs.push_back({seed, 500, folder.Path()});
+    for (const std::uint64_t seed : {1, 2, 3, 4}) runs.push_back({seed, 1000, folder.Path()});
   }
   for (const MonkeyRun& run : runs) {
     const auto start = std::chrono::steady_clock::now();
