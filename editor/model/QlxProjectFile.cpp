@@ -1,6 +1,9 @@
 #include "editor/model/QlxProjectFile.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "editor/model/CStructure.h"
@@ -54,7 +57,20 @@ void CheckStorable(const DocumentSettings& settings, const CStructure& structure
   }
 }
 
+constexpr std::string_view kProjectExtension = ".qlx";
+
 }  // namespace
+
+bool IsProjectFileName(const std::string& path) {
+  if (path.size() < kProjectExtension.size()) return false;
+  return std::equal(
+      kProjectExtension.begin(), kProjectExtension.end(), path.end() - kProjectExtension.size(),
+      [](char wanted, char given) { return wanted == std::tolower(static_cast<unsigned char>(given)); });
+}
+
+std::string ProjectFilePath(const std::string& chosen) {
+  return IsProjectFileName(chosen) ? chosen : chosen + std::string(kProjectExtension);
+}
 
 void SerializeQlxProject(Archive& ar, DocumentSettings& settings, CStructure& structure) {
   if (ar.IsStoring()) {
