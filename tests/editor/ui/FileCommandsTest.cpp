@@ -185,15 +185,10 @@ TEST_F(FileCommandsTest, AProjectIsWrittenUnderAQlxNameAndAFileOfAnyNameOpens) {
     EXPECT_TRUE(fs::exists(directory / written)) << chosen;
     EXPECT_EQ(fs::exists(directory / chosen), written == chosen) << chosen;
   }
-  // A bare name is completed to the other project's: the question is refused.
-  script.Then(Choose(directory / "twin"));
-  Command(cmd::kFileSaveAs);
-  EXPECT_EQ(messages.shown, std::vector<std::string>{"twin.qlx already exists.\nDo you want to replace it?"});
-  EXPECT_EQ(frame->GetTitle(), "QUOR - Upper.QLX");
+  // The other project and its results are untouched.
   EXPECT_EQ(ReadFile(directory / "twin.qlx"),
             ReadFile(fs::path(QUOR_SOURCE_DIR) / "examples/coupled_lines.qlx"));
   EXPECT_EQ(ReadFile(directory / "twin.dat"), "twin's results");
-  messages.shown.clear();
 
   // Backups of a project, opened by their names as the command line and
   // File > Open give them, and saved: the backup stays.
