@@ -17,6 +17,7 @@
 #include "editor/document/MainFrameLink.h"
 #include "editor/document/OpenInAnotherWindow.h"
 #include "editor/document/UpdateHintObject.h"
+#include "editor/model/QlxProjectFile.h"
 #include "platform/archive/ArchiveException.h"
 #include "platform/error/TextError.h"
 
@@ -102,12 +103,10 @@ bool CCrtanjeDoc::OnOpenDocument(const wxString& path) {
   return true;
 }
 
-bool CCrtanjeDoc::OnSaveDocument(const wxString& path) {
-  const bool hadUnsavedChanges = IsModified();
-  const std::string previousPath = GetProjectPath();
-  if (!wxDocument::OnSaveDocument(path)) return false;
-  AfterSave(ToUtf8(path), previousPath, hadUnsavedChanges);
-  return true;
+bool CCrtanjeDoc::Save() {
+  // A file opened under another name is saved under a project file's name.
+  if (GetDocumentSaved() && !IsProjectFileName(ToUtf8(GetFilename()))) return SaveAs();
+  return wxDocument::Save();
 }
 
 bool CCrtanjeDoc::SaveAs() {
@@ -121,17 +120,15 @@ bool CCrtanjeDoc::SaveAs() {
   wxFileDialog dialog(GetDocumentWindow(), _("Save As"), directory, current.GetFullName(), filter,
                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   if (dialog.ShowModal() != wxID_OK) return false;
-  const std::optional<std::string> path =
-      CompleteChosenPath(ToUtf8(dialog.GetPath()), "." + ToUtf8(docTemplate->GetDefaultExtension()));
+  const std::optional<std::string> path = CompleteChosenPath(
+      ToUtf8(dialog.GetPath()), "." + ToUtf8(docTemplate->GetDefaultExtension()), ProjectFilePath);
   if (!path) return false;
   if (RefuseIfOpenInAnotherWindow(*GetDocumentManager(), *path, this, Services().messages)) return false;
   if (!OnSaveDocument(wxString::FromUTF8(*path))) return false;
   SetTitle(wxFileName(wxString::FromUTF8(*path)).GetFullName());
   // The views (and through them the main frame's title) learn the new name.
   SetFilename(wxString::FromUTF8(*path), true);
-  if (docTemplate->FileMatchesTemplate(wxString::FromUTF8(*path))) {
-    GetDocumentManager()->AddFileToHistory(wxString::FromUTF8(*path));
-  }
+  GetDocumentManager()->AddFileToHistory(wxString::FromUTF8(*path));
   return true;
 }
 

@@ -14,6 +14,8 @@ class CCrtanjeDocTemplate : public wxDocTemplate {
   CCrtanjeDocTemplate(wxDocManager* manager, wxClassInfo* viewClass, DocumentServices& services);
 
   DocumentServices& GetServices() const { return m_services; }
+  // A file of any name is offered to the project reader, which decides.
+  bool FileMatchesTemplate(const wxString&) override { return true; }
 
  private:
   DocumentServices& m_services;

@@ -2,6 +2,8 @@
 
 #include <cassert>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "editor/document/DocumentDialogs.h"
 #include "editor/document/DocumentServices.h"
@@ -18,8 +20,22 @@
 #include "editor/model/LengthUnits.h"
 #include "editor/model/NumberFormat.h"
 #include "editor/model/QlxProjectFile.h"
+#include "platform/archive/ArchiveException.h"
+#include "platform/archive/ArchiveFile.h"
 
 namespace quor {
+
+namespace {
+
+bool FileHolds(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  try {
+    return ReadArchiveFile(path) == bytes;
+  } catch (const ArchiveException&) {
+    return false;
+  }
+}
+
+}  // namespace
 
 int ProjectDocument::s_openProjectCount = 0;
 
@@ -78,19 +94,6 @@ void ProjectDocument::AfterOpen(const std::string& path) {
   m_job.ConductorCount = m_model->GetConductorCount();
 }
 
-void ProjectDocument::AfterSave(const std::string& path, const std::string& previousPath,
-                                bool hadUnsavedChanges) {
-  // Results belong to the geometry they came from. Under another name the
-  // ones found there are another project's; after a change this project's
-  // are stale, also those a failed run left in place with the flags cleared.
-  if (!hadUnsavedChanges && IsSameFile(path, previousPath)) return;
-  // The result windows and the viewer would go on showing what is gone.
-  TerminatePrograms();
-  DeleteResultFiles(path);
-  m_segmented = false;
-  m_computed = false;
-}
-
 void ProjectDocument::UpdateResultFlags(const std::string& path) {
   if (!HasExtension(path)) return;
   const std::string base = BasePathOf(path);
@@ -110,7 +113,22 @@ void ProjectDocument::SaveProjectFile(const std::string& path) {
   // A drag still held would be written where it has the nodes now, and then
   // put back: the file would hold what the project no longer shows.
   CancelHeldGestures();
-  SaveQlxProjectFile(path, m_settings, *m_model);
+  const std::vector<std::uint8_t> bytes = StoreQlxProject(m_settings, *m_model);
+  // Results belong to the file they were computed from, as it is on disk:
+  // they stay only while this project's file keeps exactly these bytes.
+  // Under another name the ones found there are another project's. They go
+  // before the file is replaced, so that no crash midway leaves them beside
+  // the new geometry.
+  const std::string previousPath = GetProjectPath();
+  const bool sameFile = !previousPath.empty() && IsSameFile(path, previousPath);
+  if (!sameFile || !FileHolds(path, bytes)) {
+    // The result windows and the viewer would go on showing what is gone.
+    TerminatePrograms();
+    DeleteResultFiles(path);
+    m_segmented = false;
+    m_computed = false;
+  }
+  WriteArchiveFile(path, bytes);
 }
 
 void ProjectDocument::LoadProjectFile(const std::string& path) {

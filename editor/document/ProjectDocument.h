@@ -66,12 +66,12 @@ class ProjectDocument {
   void InitNewProject(double length, double width);
   void LoadSettingsDefaults();
   void AfterOpen(const std::string& path);
-  // `previousPath` is empty for a project never saved.
-  void AfterSave(const std::string& path, const std::string& previousPath, bool hadUnsavedChanges);
   void UpdateResultFlags(const std::string& path);
   void DeleteResultFiles(const std::string& path);
   // The header and the structure of the project file.
   void Serialize(Archive& ar);
+  // Writes the project file; the result files at its base path go first,
+  // unless they were computed from the very bytes this save writes.
   void SaveProjectFile(const std::string& path);
   void LoadProjectFile(const std::string& path);
 
@@ -201,10 +201,12 @@ class ProjectDocument {
   void ShowMessage(const std::string& text) const;
   // A path chosen in a save dialog with one `extension` (".qlx"): the file
   // chooser leaves a proposed extension out of the selected name, so a full
-  // name typed over it carries the extension twice, and a bare name gets it.
-  // Empty when the completed file exists and the user keeps it, since the
-  // dialog asked only about the name as typed.
-  std::optional<std::string> CompleteChosenPath(std::string chosen, const std::string& extension) const;
+  // name typed over it carries the extension twice; `complete` then gives
+  // the name written. Empty when the completed file exists and the user
+  // keeps it, since the dialog asked only about the name as typed.
+  using CompletePath = std::string (*)(const std::string& chosen);
+  std::optional<std::string> CompleteChosenPath(std::string chosen, const std::string& extension,
+                                                CompletePath complete) const;
 
  private:
   // UndoFirst files the step before the hint goes out; Undo after it.

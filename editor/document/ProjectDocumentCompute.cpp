@@ -9,6 +9,7 @@
 #include "editor/document/MessageBoxes.h"
 #include "editor/document/ProjectDocument.h"
 #include "editor/document/ResultFiles.h"
+#include "editor/model/QlxProjectFile.h"
 #include "platform/error/TextError.h"
 
 namespace quor {
@@ -41,11 +42,14 @@ void ProjectDocument::DeletePlateFile() const {
 }
 
 bool ProjectDocument::EnsureSaved(bool automatic) {
-  if (!IsProjectModified() && !GetProjectPath().empty()) return true;
-  const bool askFirst = GetProjectPath().empty() || !automatic;
+  // The stages read the project from its base path with ".qlx": a file
+  // opened under another name must be saved under a project file's name.
+  const auto saved = [this] { return !IsProjectModified() && IsProjectFileName(GetProjectPath()); };
+  if (saved()) return true;
+  const bool askFirst = !IsProjectFileName(GetProjectPath()) || !automatic;
   if (askFirst && !Services().messages.AskOkCancel(kSaveQuestion)) return false;
   SaveProject();
-  return !IsProjectModified() && !GetProjectPath().empty();
+  return saved();
 }
 
 bool ProjectDocument::Check(EditingView& view, bool silent, bool automatic) {

@@ -1,6 +1,9 @@
 #include "editor/model/QlxProjectFile.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "editor/model/CStructure.h"
@@ -54,7 +57,20 @@ void CheckStorable(const DocumentSettings& settings, const CStructure& structure
   }
 }
 
+constexpr std::string_view kProjectExtension = ".qlx";
+
 }  // namespace
+
+bool IsProjectFileName(const std::string& path) {
+  // Exactly, not in any case: the computation library reads the base path
+  // with ".qlx" appended, which on this file system names another file than
+  // "board.QLX".
+  return path.ends_with(kProjectExtension);
+}
+
+std::string ProjectFilePath(const std::string& chosen) {
+  return IsProjectFileName(chosen) ? chosen : chosen + std::string(kProjectExtension);
+}
 
 void SerializeQlxProject(Archive& ar, DocumentSettings& settings, CStructure& structure) {
   if (ar.IsStoring()) {

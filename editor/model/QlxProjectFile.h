@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace quor {
@@ -11,6 +12,13 @@ namespace quor {
 class Archive;
 class CStructure;
 struct DocumentSettings;
+
+// Whether the name ends in ".qlx", in this case exactly.
+bool IsProjectFileName(const std::string& path);
+// The name a project is written under: `chosen` when it ends in ".qlx", else
+// `chosen` with ".qlx" appended, so that the base path (the name without its
+// extension) never names one of the project's own result or plate files.
+std::string ProjectFilePath(const std::string& chosen);
 
 // Stores both parts, or loads them into an empty structure.
 void SerializeQlxProject(Archive& ar, DocumentSettings& settings, CStructure& structure);

@@ -11,11 +11,17 @@
 #include <wx/log.h>
 
 #include <cstdlib>
+#include <string>
+
+#include "support/WxTestMain.h"
 
 namespace {
 
+std::string g_tolerated;
+
 void FailOnAssertion(const wxString& file, int line, const wxString& function, const wxString& condition,
                      const wxString& message) {
+  if (!g_tolerated.empty() && message.utf8_string().find(g_tolerated) != std::string::npos) return;
   ADD_FAILURE_AT(file.utf8_str(), line) << "wx assertion \"" << condition.utf8_str() << "\" in "
                                         << function.utf8_str() << ": " << message.utf8_str();
 }
@@ -31,6 +37,18 @@ class TestApp : public wxApp {
 }  // namespace
 
 wxIMPLEMENT_APP_NO_MAIN(TestApp);
+
+namespace quor::test {
+
+ToleratedAssertion::ToleratedAssertion(std::string fragment) {
+  g_tolerated = std::move(fragment);
+}
+
+ToleratedAssertion::~ToleratedAssertion() {
+  g_tolerated.clear();
+}
+
+}  // namespace quor::test
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);

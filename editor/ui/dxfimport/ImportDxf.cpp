@@ -80,7 +80,7 @@ void BuildStructure(CStructure& structure, const DxfDrawing& drawing, const DxfF
 std::filesystem::path ImportedProjectPath(const std::filesystem::path& dxfPath) {
   if (!dxfPath.has_extension()) throw TextError("Could not rename DXF file");
   std::filesystem::path project = dxfPath;
-  return project.replace_extension("qlx");
+  return ProjectFilePath(project.replace_extension().string());
 }
 
 bool ImportDxf(const std::filesystem::path& dxfPath, const ImportDxfAsker& ask) {

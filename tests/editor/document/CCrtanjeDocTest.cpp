@@ -145,6 +145,15 @@ TEST_F(CCrtanjeDocTest, ResultFlagsFollowTheFilesOnOpenAndOnSave) {
   ASSERT_NE(document, nullptr);
   EXPECT_TRUE(document->IsSegmented());
 
+  // A change undone leaves the project modified with the geometry the
+  // results were computed from: they stay.
+  document->AddObjectCopyAt(0.0, Square(0, 0, 10, 0.0));
+  document->Undo();
+  EXPECT_TRUE(document->IsModified());
+  ASSERT_TRUE(document->OnSaveDocument(Path("board.qlx")));
+  EXPECT_TRUE(document->CanShowResults());
+  EXPECT_TRUE(FileExists(Path("board.dat")));
+
   document->AddObjectCopyAt(0.0, Square(0, 0, 10, 0.0));
   EXPECT_FALSE(document->CanRun());
   ASSERT_TRUE(document->OnSaveDocument(Path("board.qlx")));

@@ -33,13 +33,11 @@ void MemoryProfile::WriteProfileBinary(const std::string& section, const std::st
 }
 
 bool FakeProjectDocument::SaveProject() {
-  const std::string previous = path;
   // A project without a path goes where Save As would put it; none means Cancel.
   const std::string target = path.empty() ? savePath : path;
   if (target.empty()) return false;
   SaveProjectFile(target);
   path = target;
-  AfterSave(target, previous, modified);
   modified = false;
   return true;
 }

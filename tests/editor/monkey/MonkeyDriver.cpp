@@ -13,7 +13,6 @@
 
 #include "MonkeyChecker.h"
 #include "MonkeyEditor.h"
-#include "MonkeyHeldFaults.h"
 #include "editor/document/ModelSnapshot.h"
 #include "editor/document/ResultFiles.h"
 #include "editor/model/CStructure.h"
@@ -184,8 +183,6 @@ class Driver {
   void OpenFile(const std::filesystem::path& path);
   // One of the examples, which compute, copied into the folder once.
   void OpenExample();
-  // With the held failed opens, ten projects open: one closes instead of a new one.
-  bool BeyondLimit();
   void SwitchProject();
   // Ctrl+W on the project on top; the button may be held in its view.
   void CloseProject();
@@ -664,11 +661,7 @@ void Driver::UseInfoBar() {
 std::filesystem::path Driver::AnyName() {
   const std::string& base = m_typist.Pick(kBaseNames);
   const std::string& extension = m_typist.Pick(kExtensions);
-  const bool qlx = extension == ".qlx" || extension == ".qlx.qlx";
-  const bool otherCase = extension == ".QLX" || extension == ".Qlx";
-  const bool held =
-      (otherCase && !held::kSaveAsQlxInAnotherCase) || (!qlx && !otherCase && !held::kSaveAsAnyExtension);
-  return m_editor.Folder() / (base + (held ? ".qlx" : extension));
+  return m_editor.Folder() / (base + extension);
 }
 
 void Driver::Save() {
@@ -716,31 +709,20 @@ void Driver::Reopen() {
 }
 
 void Driver::NewProject() {
-  if (BeyondLimit()) return;
-  const bool prompt = held::kFailedOpen && m_typist.Chance(0.3);
+  const bool prompt = m_typist.Chance(0.3);
   Note(prompt ? "new project, the footprint asked" : "new project");
   m_editor.NewProject(prompt);
 }
 
-bool Driver::BeyondLimit() {
-  if (held::kFailedOpen || static_cast<int>(m_editor.Projects().size()) < ProjectDocument::kMaxOpenProjects)
-    return false;
-  CloseProject();
-  return true;
-}
-
 void Driver::OpenProject() {
-  if (BeyondLimit()) return;
   std::vector<std::filesystem::path> files;
-  if (held::kFailedOpen && m_typist.Chance(0.1)) {
+  if (m_typist.Chance(0.1)) {
     for (const auto& entry : std::filesystem::directory_iterator(m_editor.Folder())) files.push_back(entry);
   } else {
     for (const auto& [path, file] : m_saved) files.emplace_back(path);
   }
-  if (files.empty() && !held::kFailedOpen) return NewProject();
-  const std::filesystem::path path = files.empty() || (held::kFailedOpen && m_typist.Chance(0.05))
-                                         ? m_editor.Folder() / "missing.qlx"
-                                         : m_typist.Pick(files);
+  const std::filesystem::path path =
+      files.empty() || m_typist.Chance(0.05) ? m_editor.Folder() / "missing.qlx" : m_typist.Pick(files);
   Note("open " + path.filename().string());
   OpenFile(path);
 }
@@ -757,7 +739,6 @@ void Driver::OpenFile(const std::filesystem::path& path) {
 }
 
 void Driver::OpenExample() {
-  if (BeyondLimit()) return;
   const std::string& name = m_typist.Pick(kExamples);
   const std::filesystem::path path = m_editor.Folder() / ("example-" + name);
   Note("open the example " + name);
@@ -794,7 +775,7 @@ void Driver::CloseProject() {
 }
 
 void Driver::HandOver() {
-  if (!held::kDialogOkBehindAnotherProject || m_inDialog || !m_typist.Chance(kHandOverChance)) return;
+  if (m_inDialog || !m_typist.Chance(kHandOverChance)) return;
   m_inDialog = true;
   Note("(a second start hands over a project)");
   OpenProject();

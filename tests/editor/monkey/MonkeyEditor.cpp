@@ -395,7 +395,8 @@ bool MonkeyEditor::Save(const std::filesystem::path& chosen) {
 
 bool MonkeyEditor::SaveAs(const std::filesystem::path& chosen) {
   MonkeyDocument& document = *m_active->document;
-  const std::optional<std::string> path = document.CompleteChosenPath(chosen.string(), ".qlx");
+  const std::optional<std::string> path =
+      document.CompleteChosenPath(chosen.string(), ".qlx", ProjectFilePath);
   if (!path) return false;
   for (const auto& open : m_projects) {
     if (open.get() != m_active && !open->document->path.empty() && IsSameFile(open->document->path, *path)) {
@@ -403,7 +404,6 @@ bool MonkeyEditor::SaveAs(const std::filesystem::path& chosen) {
       return false;
     }
   }
-  const std::string previous = document.path;
   try {
     document.SaveProjectFile(*path);
   } catch (const std::runtime_error& error) {
@@ -411,7 +411,6 @@ bool MonkeyEditor::SaveAs(const std::filesystem::path& chosen) {
     return false;
   }
   document.path = *path;
-  document.AfterSave(*path, previous, document.modified);
   document.modified = false;
   return true;
 }

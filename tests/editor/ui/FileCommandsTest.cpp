@@ -1,7 +1,10 @@
 // The File commands as the menus give them to the main frame: whatever a
 // failed Open, a cancelled New, Save As or Close do, the title, the bars and
 // the recent files tell the truth about the projects that are open.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <wx/filedlg.h>
 #include <wx/filehistory.h>
 #include <wx/listctrl.h>
@@ -9,12 +12,15 @@
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 #include "ShellFixture.h"
 #include "dialogs/ModalScript.h"
 #include "editor/document/CCrtanjeDoc.h"
+#include "editor/model/CStructure.h"
 #include "editor/ui/CAboutDlg.h"
 #include "editor/ui/CMainFrame.h"
 #include "editor/ui/CommandIds.h"
@@ -23,7 +29,26 @@
 #include "editor/ui/bars/CInfoBar.h"
 #include "editor/ui/bars/CProjectBar.h"
 #include "editor/ui/bars/LayerComboBox.h"
+#include "support/TestFiles.h"
+#include "support/WaitUntil.h"
+#include "support/WxTestMain.h"
 #include "support/WxTestPump.h"
+
+namespace {
+
+// Set in a child process: it is killed right after a project file is put in place.
+bool killAfterProjectRename = false;
+
+}  // namespace
+
+// Every rename of the test program passes through here, the editor's too.
+extern "C" int rename(const char* from, const char* to) noexcept {
+  using Rename = int (*)(const char*, const char*);
+  static const auto real = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "rename"));
+  const int result = real(from, to);
+  if (killAfterProjectRename && std::string_view(to).ends_with(".qlx")) raise(SIGKILL);
+  return result;
+}
 
 namespace quor::test {
 namespace {
@@ -159,6 +184,91 @@ TEST_F(FileCommandsTest, AProjectWithoutLayersShowsAnEmptyLayerList) {
   ASSERT_TRUE(WaitUntilActive(document));
   EXPECT_EQ(frame->GetInfoBar()->GetLayerList().GetCount(), 0u);
   EXPECT_EQ(ShownLayer(), "");
+}
+
+// Whatever name is chosen, the project is written under a name ending in
+// ".qlx", so that none of its result or plate files, nor another project, can
+// stand where it is; and a file of any name opens as a project.
+TEST_F(FileCommandsTest, AProjectIsWrittenUnderAQlxNameAndAFileOfAnyNameOpens) {
+  CreateMainFrame();
+  fs::rename(CopySample("coupled_lines.qlx"), directory / "twin.qlx");
+  WriteFile(directory / "twin.dat", "twin's results");
+  CCrtanjeDoc* document = Open("microstrip.qlx");
+  ASSERT_TRUE(WaitUntilActive(document));
+  for (const std::string chosen :
+       {"board.dat", "board.lst", "board.ckt", "board.y2p", "plate.sg1", "twin.txt", "Upper.QLX"}) {
+    const std::string written = chosen + ".qlx";
+    script.Then(Choose(directory / chosen));
+    Command(cmd::kFileSaveAs);
+    EXPECT_EQ(document->GetFilename().utf8_string(), (directory / written).string()) << chosen;
+    EXPECT_EQ(frame->GetTitle().utf8_string(), "QUOR - " + written) << chosen;
+    EXPECT_TRUE(fs::exists(directory / written)) << chosen;
+    EXPECT_EQ(fs::exists(directory / chosen), written == chosen) << chosen;
+  }
+  // The other project and its results are untouched.
+  EXPECT_EQ(ReadFile(directory / "twin.qlx"),
+            ReadFile(fs::path(QUOR_SOURCE_DIR) / "examples/coupled_lines.qlx"));
+  EXPECT_EQ(ReadFile(directory / "twin.dat"), "twin's results");
+
+  // Backups of a project, opened by their names as the command line and
+  // File > Open give them, and saved: the backup stays.
+  const fs::path backup = directory / "b.bak";
+  fs::copy_file(directory / "board.dat.qlx", backup);
+  fs::copy_file(backup, directory / "a.bak");
+  WriteFile(directory / "notes.txt", "not a project");
+  wxDocument* const opened = manager->CreateDocument((directory / "a.bak").string(), wxDOC_SILENT);
+  ASSERT_NE(opened, nullptr);
+  ASSERT_TRUE(WaitUntilActive(opened));
+  // A file chosen by the test that the dialog's filter hides leaves the
+  // chooser with no filter, which the toolkit's file dialog asserts on.
+  const ToleratedAssertion unfiltered("bad filter index");
+  script.Then(Choose(backup));
+  Command(cmd::kFileOpen);
+  ASSERT_TRUE(WaitForTabs(3));
+  EXPECT_TRUE(PumpUntil([&] { return frame->GetTitle() == "QUOR - b.bak"; }));
+  const std::string backupBytes = ReadFile(backup);
+  script.Then(Choose(backup));
+  Command(cmd::kFileSave);
+  EXPECT_EQ(frame->GetTitle(), "QUOR - b.bak.qlx");
+  EXPECT_EQ(ReadFile(directory / "b.bak.qlx"), backupBytes);
+  EXPECT_EQ(ReadFile(backup), backupBytes);
+  // What is no project, the project reader says so.
+  script.Then(Choose(directory / "notes.txt"));
+  Command(cmd::kFileOpen);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].rfind("Invalid file format", 0), 0u);
+}
+
+// A save killed between its two writes, with the new geometry in place,
+// leaves none of the old geometry's results.
+TEST_F(FileCommandsTest, ASaveKilledOnceTheProjectIsReplacedLeavesNoOldResult) {
+  CreateMainFrame();
+  const fs::path project = CopySample("microstrip.qlx");
+  const std::vector<std::string> results = {"lst", "dat", "ckt", "y1p"};
+  for (const std::string& extension : results) WriteFile(directory / ("microstrip." + extension), "old");
+  auto* document = dynamic_cast<CCrtanjeDoc*>(manager->CreateDocument(project.string(), wxDOC_SILENT));
+  ASSERT_TRUE(WaitUntilActive(document));
+  ASSERT_TRUE(IsCommandEnabled(cmd::kListResults));
+  const std::string before = ReadFile(project);
+  document->DeleteLayer(document->GetModel().GetLayers().back()->GetZ());
+  const pid_t child = fork();
+  if (child == 0) {
+    killAfterProjectRename = true;
+    Command(cmd::kFileSave);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_TRUE(WaitUntil([&] { return waitpid(child, &status, WNOHANG) == child; }, std::chrono::seconds(10)));
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  EXPECT_NE(ReadFile(project), before) << "the new geometry is in place";
+  for (const std::string& extension : results)
+    EXPECT_FALSE(fs::exists(directory / ("microstrip." + extension))) << extension;
+
+  document->Modify(false);
+  Command(cmd::kFileClose);
+  ASSERT_TRUE(WaitForTabs(0));
+  ASSERT_TRUE(WaitUntilActive(manager->CreateDocument(project.string(), wxDOC_SILENT)));
+  EXPECT_FALSE(IsCommandEnabled(cmd::kListResults));
 }
 
 }  // namespace

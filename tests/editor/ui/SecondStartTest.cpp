@@ -120,5 +120,19 @@ TEST_F(SecondStartTest, HandsItsFileToTheRunningEditorAndEnds) {
   EXPECT_EQ(EditorTitles(), std::vector<std::string>{"QUOR - coupled_lines.qlx"});
 }
 
+// A project under any name opens from the command line and from a second start.
+TEST_F(SecondStartTest, OpensAProjectFileOfAnyName) {
+  const std::filesystem::path sample = std::filesystem::path(QUOR_SOURCE_DIR) / "examples" / "microstrip.qlx";
+  std::filesystem::copy_file(sample, m_home.Path() / "b.bak");
+  std::filesystem::copy_file(sample, m_home.Path() / "c.txt");
+  const auto first = Start(m_home.Path(), {"b.bak"});
+  ASSERT_TRUE(first->Started());
+  ASSERT_TRUE(WaitUntil([] { return EditorTitles() == std::vector<std::string>{"QUOR - b.bak"}; }, kLimit));
+  const auto second = Start(m_home.Path(), {"c.txt"});
+  ASSERT_TRUE(second->Started());
+  EXPECT_EQ(WaitForExit(*second), 0);
+  EXPECT_TRUE(WaitUntil([] { return EditorTitles() == std::vector<std::string>{"QUOR - c.txt"}; }, kLimit));
+}
+
 }  // namespace
 }  // namespace quor::test
