@@ -25,18 +25,6 @@
 
 namespace quor {
 
-namespace {
-
-bool FileHolds(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  try {
-    return ReadArchiveFile(path) == bytes;
-  } catch (const ArchiveException&) {
-    return false;
-  }
-}
-
-}  // namespace
-
 int ProjectDocument::s_openProjectCount = 0;
 
 ProjectDocument::ProjectDocument() : m_model(std::make_unique<CStructure>()) {

@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/archive/ArchiveException.h"
+#include "platform/archive/ArchiveFile.h"
+
 namespace quor {
 
 namespace {
@@ -39,6 +42,14 @@ bool IsSameFile(const std::string& first, const std::string& second) {
 void DeleteFileQuietly(const std::string& path) {
   std::error_code ignored;
   std::filesystem::remove(path, ignored);
+}
+
+bool FileHolds(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  try {
+    return ReadArchiveFile(path) == bytes;
+  } catch (const ArchiveException&) {
+    return false;
+  }
 }
 
 void DeleteResultFilesAt(const std::string& basePath) {

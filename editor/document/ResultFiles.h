@@ -2,7 +2,9 @@
 // (its path without the file extension) and differ by their extensions.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "tessmor/TouchstoneNames.h"
 
@@ -18,6 +20,9 @@ bool FileExists(const std::string& path);
 bool IsSameFile(const std::string& first, const std::string& second);
 // Removes the file; a missing file or a failure is no error.
 void DeleteFileQuietly(const std::string& path);
+
+// Whether the file at `path` holds exactly `bytes`; false when it cannot be read.
+bool FileHolds(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 // Deletes the listing, the capacitance and circuit files and every Touchstone
 // file (0 to kMaxTouchstonePorts ports) that exist; missing files are no error.

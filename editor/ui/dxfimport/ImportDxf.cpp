@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 
+#include "editor/document/ResultFiles.h"
 #include "editor/model/CConductorPolygon.h"
 #include "editor/model/CStructure.h"
 #include "editor/model/DocumentSettings.h"
@@ -113,6 +114,9 @@ bool ImportDxf(const std::filesystem::path& dxfPath, const ImportDxfAsker& ask) 
     // Sizes that overflow in the chosen unit: no project, and a good file of that name stays.
     throw TextError("Invalid DXF file");
   }
+  // Results beside the file belong to what it held: they go before it is
+  // replaced, unless the drawing gives the same project again.
+  if (!FileHolds(projectPath.string(), bytes)) DeleteResultFilesAt(BasePathOf(projectPath.string()));
   try {
     WriteArchiveFile(projectPath, bytes);
   } catch (const ArchiveException&) {

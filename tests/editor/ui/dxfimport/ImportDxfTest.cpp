@@ -199,6 +199,30 @@ TEST_F(ImportDxfTest, SizesNoProjectCanHoldAreRefusedAndKeepTheFileOfThatName) {
   EXPECT_EQ(FileBytes(m_dir / "huge.qlx"), std::vector<std::uint8_t>(kept.begin(), kept.end()));
 }
 
+// Results beside the project belong to the geometry it held: a new import
+// removes them before the file is replaced, the same project again keeps them.
+TEST_F(ImportDxfTest, ResultsOfTheProjectWrittenOverGoUnlessItStaysTheSame) {
+  const fs::path dxf = Write("board.dxf", Board());
+  const auto import = [&](double height) {
+    return ImportDxf(dxf, [&](ImportDxfLayerValues& values) {
+      values.heights = {height, 0.0};
+      return true;
+    });
+  };
+  const auto writeResults = [&] {
+    for (const char* name : {"board.lst", "board.dat", "board.ckt", "board.y1p", "board.y10"})
+      std::ofstream(m_dir / name) << "results";
+  };
+  ASSERT_TRUE(import(1.0));
+  writeResults();
+  ASSERT_TRUE(import(1.0));
+  EXPECT_TRUE(fs::exists(m_dir / "board.dat")) << "the same project again";
+  ASSERT_TRUE(import(2.0));
+  for (const char* name : {"board.lst", "board.dat", "board.ckt", "board.y1p", "board.y10"})
+    EXPECT_FALSE(fs::exists(m_dir / name)) << name;
+  EXPECT_TRUE(fs::exists(m_dir / "board.qlx"));
+}
+
 std::optional<std::string> Check(const std::vector<ImportDxfRow>& rows, ImportDxfLayerValues& values,
                                  int unit = 0) {
   values.unit = unit;
