@@ -118,6 +118,7 @@ wxBEGIN_EVENT_TABLE(ViewerFrame, wxFrame)
   EVT_MENU_OPEN(ViewerFrame::OnMenuOpen)
   EVT_MENU_CLOSE(ViewerFrame::OnMenuClose)
   EVT_CHAR_HOOK(ViewerFrame::OnCharHook)
+  EVT_SHOW(ViewerFrame::OnShow)
 wxEND_EVENT_TABLE()
     // clang-format on
 
@@ -126,7 +127,6 @@ wxEND_EVENT_TABLE()
     : wxFrame(nullptr, wxID_ANY, "QUOR View", PositionOf(placement), SizeOf(placement)),
       m_canvas(new ViewerCanvas(this, attributes, std::move(plates))),
       m_iniPath(std::move(iniPath)) {
-  SetMenuBar(CreateViewerMenuBar());
   SetAcceleratorTable(CreateViewerAccelerators());
   m_canvas->SetFocus();
 }
@@ -270,6 +270,14 @@ void ViewerFrame::OnCharHook(wxKeyEvent& event) {
   // A menu opened with the mouse may leave the keys to the window: Esc is
   // then meant for the menu, not the Exit accelerator.
   if (event.GetKeyCode() == WXK_ESCAPE && m_openMenus > 0) return;
+  event.Skip();
+}
+
+// Under a window manager the frame is mapped at the size its window had
+// before the manager answered, a few pixels, and a menu bar laid out there
+// makes GTK complain; it joins once the frame is on the screen.
+void ViewerFrame::OnShow(wxShowEvent& event) {
+  if (event.IsShown() && GetMenuBar() == nullptr) CallAfter([this] { SetMenuBar(CreateViewerMenuBar()); });
   event.Skip();
 }
 

@@ -31,6 +31,7 @@ class ViewerFrame : public wxFrame {
   void OnMenuOpen(wxMenuEvent& event);
   void OnMenuClose(wxMenuEvent& event);
   void OnCharHook(wxKeyEvent& event);
+  void OnShow(wxShowEvent& event);
   void Execute(int id, ViewerScene& scene);
   void CopyToClipboard();
   void SaveWindowRect() const;

@@ -27,25 +27,35 @@ std::optional<std::string> TitleOf(Display* display, Window window) {
   return title;
 }
 
-// The root window's children, bottom of the stacking order first.
-std::vector<Window> TopLevelWindows(Display* display) {
+// The window's children, bottom of the stacking order first.
+std::vector<Window> ChildrenOf(Display* display, Window window) {
   Window root = 0;
   Window parent = 0;
   Window* children = nullptr;
   unsigned count = 0;
-  if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) == 0) return {};
+  if (XQueryTree(display, window, &root, &parent, &children, &count) == 0) return {};
   std::vector<Window> windows(children, children + count);
   if (children != nullptr) XFree(children);
   return windows;
 }
 
-// The shown top-level window with the title, or 0.
+std::vector<Window> TopLevelWindows(Display* display) {
+  return ChildrenOf(display, DefaultRootWindow(display));
+}
+
+bool IsShownWithTitle(Display* display, Window window, const std::string& title) {
+  XWindowAttributes attributes;
+  return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable &&
+         TitleOf(display, window) == title;
+}
+
+// The shown top-level window with the title, or 0; under a window manager
+// it sits inside the manager's frame.
 Window FindShownWindow(Display* display, const std::string& title) {
   for (const Window window : TopLevelWindows(display)) {
-    XWindowAttributes attributes;
-    if (XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable &&
-        TitleOf(display, window) == title) {
-      return window;
+    if (IsShownWithTitle(display, window, title)) return window;
+    for (const Window child : ChildrenOf(display, window)) {
+      if (IsShownWithTitle(display, child, title)) return child;
     }
   }
   return 0;
@@ -69,7 +79,11 @@ std::optional<wxRect> FindTopLevelWindow(const std::string& title) {
   const Window window = FindShownWindow(display.get(), title);
   XWindowAttributes attributes;
   if (window == 0 || !XGetWindowAttributes(display.get(), window, &attributes)) return std::nullopt;
-  return wxRect(attributes.x, attributes.y, attributes.width, attributes.height);
+  int x = 0;
+  int y = 0;
+  Window child = 0;
+  XTranslateCoordinates(display.get(), window, DefaultRootWindow(display.get()), 0, 0, &x, &y, &child);
+  return wxRect(x, y, attributes.width, attributes.height);
 }
 
 void FocusTopLevelWindow(const std::string& title) {

@@ -18,7 +18,8 @@ namespace quor::test {
 // are the root window's children).
 std::vector<std::string> TopLevelWindowTitles();
 
-// Where the shown top-level window with this title stands on the screen.
+// Where the shown top-level window with this title stands on the screen
+// (its client window, inside the frame of a window manager if one runs).
 std::optional<wxRect> FindTopLevelWindow(const std::string& title);
 
 // Gives the shown top-level window with this title the keyboard.

@@ -1,14 +1,17 @@
 // Runs the real quorview on the test's X display: start-up failures, the
 // single instance, keyboard commands read back from the screen, Copy, and
-// the window rectangle written at exit.
+// the window rectangle written at exit, also under a window manager.
 #include <gtest/gtest.h>
 #include <wx/clipbrd.h>
 #include <wx/uiaction.h>
 
+#include <array>
 #include <fstream>
+#include <string>
 
 #include "support/ScreenProbe.h"
 #include "support/TestProcess.h"
+#include "support/WindowManagerSession.h"
 #include "support/WxTestPump.h"
 #include "viewer/ListingFixture.h"
 
@@ -54,6 +57,13 @@ bool ClipboardHoldsABitmap() {
   const bool held = wxTheClipboard->IsSupported(wxDF_BITMAP);
   wxTheClipboard->Close();
   return held;
+}
+
+std::array<int, 4> StoredRect() {
+  std::ifstream ini(kBin / "QUORView.ini");
+  std::array<int, 4> rect{};
+  for (int& value : rect) ini >> value;
+  return rect;
 }
 
 class ViewerProgramTest : public ::testing::Test {
@@ -168,13 +178,30 @@ TEST_F(ViewerProgramTest, CommandsSecondStartCopyAndExit) {
   Key(WXK_ESCAPE);
   EXPECT_EQ(WaitPumping(*viewer, 20s), 0);
   EXPECT_FALSE(std::filesystem::exists(kBin / "QUORView.lck"));
-  std::ifstream ini(kBin / "QUORView.ini");
-  int x = 0, y = 0, width = 0, height = 0;
-  ini >> x >> y >> width >> height;
-  EXPECT_EQ(x, 100);
-  EXPECT_EQ(y, 100);
-  EXPECT_EQ(width, 640);
-  EXPECT_EQ(height, 480);
+  EXPECT_EQ(StoredRect(), (std::array<int, 4>{100, 100, 640, 480}));
+}
+
+// A window manager frames the window late, after it is mapped: every start
+// must stay free of toolkit complaints, and the stored size must hold.
+TEST_F(ViewerProgramTest, StartsCleanlyAndKeepsItsSizeUnderAWindowManager) {
+  const quor::test::WindowManagerSession windowManager;
+  if (!windowManager.Unavailable().empty()) GTEST_SKIP() << windowManager.Unavailable();
+  test::WriteFile(kBin / "QUORView.ini", "100\n100\n640\n480\n");
+  for (int start = 1; start <= 3; ++start) {
+    auto viewer = Start({m_listing.string()}, "wm" + std::to_string(start) + ".err");
+    ASSERT_TRUE(
+        quor::test::PumpUntil([&] { return quor::test::FindTopLevelWindow(kTitle).has_value(); }, 20s));
+    EXPECT_TRUE(quor::test::PumpUntil([&] {
+      return Shows(quor::test::CaptureScreenArea(*quor::test::FindTopLevelWindow(kTitle)), kMagenta);
+    }));
+    Key(WXK_ESCAPE);
+    ASSERT_EQ(WaitPumping(*viewer, 20s), 0);
+    EXPECT_EQ(viewer->StandardError().find("Gtk-CRITICAL"), std::string::npos)
+        << "start " << start << ": " << viewer->StandardError();
+    const std::array<int, 4> stored = StoredRect();
+    EXPECT_EQ(stored[2], 640) << "start " << start;
+    EXPECT_EQ(stored[3], 480) << "start " << start;
+  }
 }
 
 }  // namespace
