@@ -15,8 +15,8 @@
 #include "editor/document/ClipboardObject.h"
 #include "editor/document/MainFrameLink.h"
 #include "editor/ui/BarHintReceiver.h"
-#include "editor/ui/PlacementKeeper.h"
 #include "editor/ui/bars/BarProject.h"
+#include "platform/placement/PlacementKeeper.h"
 
 class wxAuiToolBar;
 

@@ -8,9 +8,9 @@
 
 #include "editor/document/WxMessageBoxes.h"
 #include "editor/ui/BarHintReceiver.h"
-#include "editor/ui/PlacementKeeper.h"
 #include "editor/ui/bars/LayersWindowControls.h"
 #include "editor/ui/bars/LayersWindowLogic.h"
+#include "platform/placement/PlacementKeeper.h"
 
 class wxListCtrl;
 class wxListEvent;

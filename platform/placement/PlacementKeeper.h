@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "editor/ui/WindowPlacement.h"
+#include "platform/placement/NormalRect.h"
 
 class wxEvent;
 class wxIdleEvent;

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "editor/ui/WindowPlacement.h"
+#include "platform/placement/NormalRect.h"
 
 namespace quor {
 

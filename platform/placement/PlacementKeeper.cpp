@@ -1,10 +1,10 @@
-#include "editor/ui/PlacementKeeper.h"
+#include "platform/placement/PlacementKeeper.h"
 
 #include <wx/toplevel.h>
 
 #include <chrono>
 
-#include "editor/ui/DisplayFit.h"
+#include "platform/placement/DisplayFit.h"
 
 namespace quor {
 
