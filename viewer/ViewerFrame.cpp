@@ -5,6 +5,8 @@
 #include <wx/image.h>
 #include <wx/menu.h>
 
+#include <chrono>
+#include <optional>
 #include <vector>
 
 #include "viewer/ViewerCanvas.h"
@@ -16,6 +18,9 @@
 namespace quor::viewer {
 
 namespace {
+
+// A window manager frames and sizes a window this soon after it shows, even on a loaded machine.
+constexpr std::chrono::steady_clock::duration kFramingTime = std::chrono::seconds(2);
 
 // Menu ids run from Exit (13) to Help (201).
 constexpr int kFirstId = CommandId(ViewerCommand::Exit);
@@ -119,6 +124,7 @@ wxBEGIN_EVENT_TABLE(ViewerFrame, wxFrame)
   EVT_MENU_CLOSE(ViewerFrame::OnMenuClose)
   EVT_CHAR_HOOK(ViewerFrame::OnCharHook)
   EVT_SHOW(ViewerFrame::OnShow)
+  EVT_SIZE(ViewerFrame::OnSize)
 wxEND_EVENT_TABLE()
     // clang-format on
 
@@ -129,6 +135,8 @@ wxEND_EVENT_TABLE()
       m_iniPath(std::move(iniPath)) {
   SetAcceleratorTable(CreateViewerAccelerators());
   m_canvas->SetFocus();
+  // Taken now: once shown, the frame passes through sizes that are not its own.
+  if (!placement.defaultPosition) m_storedRect = GetRect();
 }
 
 bool ViewerFrame::HasContext() const {
@@ -252,7 +260,10 @@ void ViewerFrame::CopyToClipboard() {
 }
 
 void ViewerFrame::SaveWindowRect() const {
-  const wxRect rect = GetRect();
+  const std::optional<DeviceRect> normal = m_placement.NormalRect();
+  const wxRect rect =
+      normal ? wxRect(normal->left, normal->top, normal->right - normal->left, normal->bottom - normal->top)
+             : GetRect();
   WriteWindowRect(m_iniPath.string(), rect.x, rect.y, rect.width, rect.height);
 }
 
@@ -277,8 +288,27 @@ void ViewerFrame::OnCharHook(wxKeyEvent& event) {
 // before the manager answered, a few pixels, and a menu bar laid out there
 // makes GTK complain; it joins once the frame is on the screen.
 void ViewerFrame::OnShow(wxShowEvent& event) {
-  if (event.IsShown() && GetMenuBar() == nullptr) CallAfter([this] { SetMenuBar(CreateViewerMenuBar()); });
+  if (event.IsShown() && GetMenuBar() == nullptr) {
+    m_holdStoredRectUntil = std::chrono::steady_clock::now() + kFramingTime;
+    CallAfter([this] { SetMenuBar(CreateViewerMenuBar()); });
+  }
   event.Skip();
+}
+
+// The manager places a new window by its own rules, so the stored place is
+// held against it; moved before the manager has given the frame its size,
+// the frame falls back to its first few pixels with the menu bar in them.
+void ViewerFrame::OnSize(wxSizeEvent& event) {
+  event.Skip();
+  if (!m_storedRect || GetMenuBar() == nullptr) return;
+  if (std::chrono::steady_clock::now() > m_holdStoredRectUntil) {
+    m_storedRect.reset();
+    return;
+  }
+  if (GetSize() != m_storedRect->GetSize()) return;
+  const wxRect rect = *m_storedRect;
+  m_storedRect.reset();
+  m_placement.Restore(rect.GetLeft(), rect.GetTop(), rect.GetRight() + 1, rect.GetBottom() + 1);
 }
 
 void ViewerFrame::OnClose(wxCloseEvent&) {

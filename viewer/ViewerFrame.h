@@ -4,8 +4,11 @@
 
 #include <wx/frame.h>
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
 
+#include "platform/placement/PlacementKeeper.h"
 #include "viewer/PlateStore.h"
 
 class wxGLAttributes;
@@ -32,12 +35,17 @@ class ViewerFrame : public wxFrame {
   void OnMenuClose(wxMenuEvent& event);
   void OnCharHook(wxKeyEvent& event);
   void OnShow(wxShowEvent& event);
+  void OnSize(wxSizeEvent& event);
   void Execute(int id, ViewerScene& scene);
   void CopyToClipboard();
   void SaveWindowRect() const;
 
   ViewerCanvas* m_canvas;  // owned by wx as a child window
   std::filesystem::path m_iniPath;
+  PlacementKeeper m_placement{*this};
+  // The stored rectangle, to be held once the frame is framed; none for the system's place.
+  std::optional<wxRect> m_storedRect;
+  std::chrono::steady_clock::time_point m_holdStoredRectUntil;
   int m_openMenus = 0;
 
   wxDECLARE_EVENT_TABLE();

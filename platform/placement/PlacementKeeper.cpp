@@ -44,7 +44,7 @@ void PlacementKeeper::Restore(std::int64_t left, std::int64_t top, std::int64_t 
   m_window.SetSize(rect);
   m_history.Note(ToDeviceRect(rect), Clock::now());
   m_restored = rect;
-  m_shown = false;
+  m_shown = m_window.IsShown();
   m_retakesLeft = kRetakes;
   m_placedBy = Clock::now() + kPlacingTime;
 }

@@ -28,7 +28,7 @@ class PlacementKeeper {
   PlacementKeeper& operator=(const PlacementKeeper&) = delete;
 
   // Gives the window this outer rectangle (right and bottom exclusive), put
-  // on the screen first.
+  // on the screen first; before or after the window shows.
   void Restore(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
   // The last normal outer rectangle, right and bottom exclusive; nothing
   // before the window had one.

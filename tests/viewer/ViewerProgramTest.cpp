@@ -181,8 +181,18 @@ TEST_F(ViewerProgramTest, CommandsSecondStartCopyAndExit) {
   EXPECT_EQ(StoredRect(), (std::array<int, 4>{100, 100, 640, 480}));
 }
 
-// A window manager frames the window late, after it is mapped: every start
-// must stay free of toolkit complaints, and the stored size must hold.
+// Its frame's borders are narrower than this, the title bar included.
+constexpr int kFrameBorder = 60;
+
+// The client window lies inside the outer rectangle 100,100 640x480, near its top left.
+bool ClientInsideStoredFrame(const wxRect& client) {
+  return client.x >= 100 && client.y >= 100 && client.x < 100 + kFrameBorder &&
+         client.y < 100 + kFrameBorder && client.GetRight() < 740 && client.GetBottom() < 580;
+}
+
+// A window manager frames the window late, after it is mapped, and places it
+// by its own rules: every start must stay free of toolkit complaints, and the
+// stored rectangle must hold, on the screen and in the file.
 TEST_F(ViewerProgramTest, StartsCleanlyAndKeepsItsSizeUnderAWindowManager) {
   const quor::test::WindowManagerSession windowManager;
   if (!windowManager.Unavailable().empty()) GTEST_SKIP() << windowManager.Unavailable();
@@ -194,11 +204,19 @@ TEST_F(ViewerProgramTest, StartsCleanlyAndKeepsItsSizeUnderAWindowManager) {
     EXPECT_TRUE(quor::test::PumpUntil([&] {
       return Shows(quor::test::CaptureScreenArea(*quor::test::FindTopLevelWindow(kTitle)), kMagenta);
     }));
+    EXPECT_TRUE(quor::test::PumpUntil([&] {
+      const auto client = quor::test::FindTopLevelWindow(kTitle);
+      return client && ClientInsideStoredFrame(*client);
+    })) << "start "
+        << start << ": client at " << quor::test::FindTopLevelWindow(kTitle)->GetPosition().x << ","
+        << quor::test::FindTopLevelWindow(kTitle)->GetPosition().y;
     Key(WXK_ESCAPE);
     ASSERT_EQ(WaitPumping(*viewer, 20s), 0);
     EXPECT_EQ(viewer->StandardError().find("Gtk-CRITICAL"), std::string::npos)
         << "start " << start << ": " << viewer->StandardError();
     const std::array<int, 4> stored = StoredRect();
+    EXPECT_EQ(stored[0], 100) << "start " << start;
+    EXPECT_EQ(stored[1], 100) << "start " << start;
     EXPECT_EQ(stored[2], 640) << "start " << start;
     EXPECT_EQ(stored[3], 480) << "start " << start;
   }
