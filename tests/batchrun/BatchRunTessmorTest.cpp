@@ -159,6 +159,9 @@ TEST_F(BatchRunTessmor, AMatrixNoConductorSystemHasIsNoSuccess) {
 // Stacks of 1 GB each in a 1.5 GB address space: the fill's second thread
 // cannot be had, which is memory that cannot be allocated.
 TEST_F(BatchRunTessmor, FillThreadsWithoutRoomEndAsMemoryNotAllocated) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's shadow memory alone needs more than the address space allows";
+#endif
   if (std::thread::hardware_concurrency() < 3) GTEST_SKIP() << "the fill starts no second thread";
   const std::string text = "2\n4\n4\n0\n" + Squares(0, 0, 2, 2, 50, "0") + Squares(0, 0, 2, 2, 50, "100");
   const fs::path listing = m_sandbox.WriteFile(m_sandbox.DataDirectory() / "board.lst", text);
