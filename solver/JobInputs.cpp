@@ -24,13 +24,17 @@ bool PositiveFinite(double value) {
   return std::isfinite(value) && value > 0.0;
 }
 
+bool UsableFrequency(double value, std::int32_t unit) {
+  return NonNegativeFinite(value) && std::isfinite(2.0 * M_PI * value * unit);
+}
+
 void RequireSweepStepShown(double start, double stop, std::int32_t steps) {
   Require(SweepStepIsShown(start, stop, steps), ComputeError::FrequencyStepTooSmall);
 }
 
 void RequireSolveInputs(const ComputeJob& job) {
-  Require(NonNegativeFinite(job.FrequencyStart), ComputeError::FrequencyStartNegative);
-  Require(NonNegativeFinite(job.FrequencyStop), ComputeError::FrequencyStopNegative);
+  Require(UsableFrequency(job.FrequencyStart, job.FrequencyUnit), ComputeError::FrequencyStartNegative);
+  Require(UsableFrequency(job.FrequencyStop, job.FrequencyUnit), ComputeError::FrequencyStopNegative);
   Require(job.FrequencySteps >= 0, ComputeError::FrequencyStepsNegative);
   Require(job.FrequencyUnit >= 1, ComputeError::FrequencyUnitBelowOne);
   RequireSweepStepShown(job.FrequencyStart, job.FrequencyStop, job.FrequencySteps);

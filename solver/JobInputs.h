@@ -11,6 +11,9 @@ namespace quor::solver {
 
 bool NonNegativeFinite(double value);
 bool PositiveFinite(double value);
+// A sweep frequency in `unit` hertz: not negative, and finite also as the
+// angular frequency the Y-parameters are computed with.
+bool UsableFrequency(double value, std::int32_t unit);
 
 // Throws ComputeError::FrequencyStepTooSmall when the sweep's points would
 // not all show as different frequencies in the Y-parameter file.

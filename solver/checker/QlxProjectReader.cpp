@@ -90,9 +90,9 @@ void ProjectReader::ReadHeader() {
   for (std::uint8_t& side : m_project.metallization) side = m_reader.ReadU8();
   const std::int32_t layerCount = m_reader.ReadI32();
 
-  if (!NonNegativeFinite(frequencyStart)) Fail(ComputeError::FrequencyStartNegative);
+  if (!UsableFrequency(frequencyStart, frequencyUnit)) Fail(ComputeError::FrequencyStartNegative);
   m_job.FrequencyStart = frequencyStart;
-  if (!NonNegativeFinite(frequencyStop)) Fail(ComputeError::FrequencyStopNegative);
+  if (!UsableFrequency(frequencyStop, frequencyUnit)) Fail(ComputeError::FrequencyStopNegative);
   m_job.FrequencyStop = frequencyStop;
   if (frequencySteps < 0) Fail(ComputeError::FrequencyStepsNegative);
   m_job.FrequencySteps = frequencySteps;

@@ -201,6 +201,8 @@ TEST_F(PhysicalResults, FieldsFilledByAnotherProgramAreCheckedAsTheCheckerChecks
       {[](ComputeJob& job) { job.FrequencyStart = -1.0; }, ComputeError::FrequencyStartNegative},
       {[](ComputeJob& job) { job.FrequencyStop = kNaN; }, ComputeError::FrequencyStopNegative},
       {[](ComputeJob& job) { job.FrequencyStop = INFINITY; }, ComputeError::FrequencyStopNegative},
+      // Finite in GHz, not in rad/s.
+      {[](ComputeJob& job) { job.FrequencyStop = 1e308; }, ComputeError::FrequencyStopNegative},
       {[](ComputeJob& job) { job.FrequencySteps = -5; }, ComputeError::FrequencyStepsNegative},
       {[](ComputeJob& job) { job.FrequencyUnit = 0; }, ComputeError::FrequencyUnitBelowOne},
       {[](ComputeJob& job) { job.LengthUnitMetres = kNaN; }, ComputeError::UnitLengthNotPositive},
@@ -234,6 +236,10 @@ TEST_F(PhysicalResults, TheCheckRefusesASweepThatTheYFileCannotShow) {
   EXPECT_EQ(Checker(project), 0);
   project.frequencySteps = 200000;
   EXPECT_EQ(Checker(project), Code(ComputeError::FrequencyStepTooSmall));
+  // A stop finite in the file's GHz overflows in hertz.
+  project.frequencySteps = 1;
+  project.frequencyStop = 1e308;
+  EXPECT_EQ(Checker(project), Code(ComputeError::FrequencyStopNegative));
 }
 
 // Content that cannot be read keeps the code of a file that cannot be
