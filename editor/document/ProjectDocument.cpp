@@ -83,10 +83,12 @@ void ProjectDocument::AfterOpen(const std::string& path) {
 }
 
 void ProjectDocument::UpdateResultFlags(const std::string& path) {
-  if (!HasExtension(path)) return;
+  // Results lie beside a project file: beside "board.bak" they are those of
+  // board.qlx, another project.
+  const bool besideProjectFile = IsProjectFileName(path);
   const std::string base = BasePathOf(path);
-  m_segmented = FileExists(base + ".lst");
-  m_computed = FileExists(base + ".dat");
+  m_segmented = besideProjectFile && FileExists(base + ".lst");
+  m_computed = besideProjectFile && FileExists(base + ".dat");
 }
 
 void ProjectDocument::DeleteResultFiles(const std::string& path) {

@@ -119,7 +119,15 @@ TEST_F(CCrtanjeDocTest, ResultFlagsFollowTheFilesOnOpenAndOnSave) {
   Touch(Path("board.lst"));
   Touch(Path("board.dat"));
 
-  CCrtanjeDoc* document = Open(Path("board.qlx"));
+  // A copy under another name: the results beside it are board.qlx's.
+  std::filesystem::copy_file(Path("board.qlx"), Path("board.bak"));
+  CCrtanjeDoc* document = Open(Path("board.bak"));
+  ASSERT_NE(document, nullptr);
+  EXPECT_FALSE(document->CanRun());
+  EXPECT_FALSE(document->CanShowResults());
+  ASSERT_TRUE(manager->CloseDocument(document));
+
+  document = Open(Path("board.qlx"));
   ASSERT_NE(document, nullptr);
   EXPECT_TRUE(document->CanRun());
   EXPECT_TRUE(document->CanShowResults());
