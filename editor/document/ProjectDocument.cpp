@@ -105,13 +105,14 @@ void ProjectDocument::SaveProjectFile(const std::string& path) {
   CancelHeldGestures();
   const std::vector<std::uint8_t> bytes = StoreQlxProject(m_settings, *m_model);
   // Results belong to the file they were computed from, as it is on disk:
-  // they stay only while this project's file keeps exactly these bytes.
+  // they stay only while this project's file gives the computation the same
+  // input (a colour or a layer's name is no part of it).
   // Under another name the ones found there are another project's. They go
   // before the file is replaced, so that no crash midway leaves them beside
   // the new geometry.
   const std::string previousPath = GetProjectPath();
   const bool sameFile = !previousPath.empty() && IsSameFile(path, previousPath);
-  if (!sameFile || !FileHolds(path, bytes)) {
+  if (!sameFile || !ResultsBelongTo(path, bytes)) {
     // The result windows and the viewer would go on showing what is gone.
     TerminatePrograms();
     DeleteResultFiles(path);

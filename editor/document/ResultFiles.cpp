@@ -1,9 +1,10 @@
 #include "editor/document/ResultFiles.h"
 
+#include <exception>
 #include <filesystem>
 #include <system_error>
 
-#include "platform/archive/ArchiveException.h"
+#include "editor/model/QlxProjectFile.h"
 #include "platform/archive/ArchiveFile.h"
 
 namespace quor {
@@ -44,10 +45,10 @@ void DeleteFileQuietly(const std::string& path) {
   std::filesystem::remove(path, ignored);
 }
 
-bool FileHolds(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+bool ResultsBelongTo(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   try {
-    return ReadArchiveFile(path) == bytes;
-  } catch (const ArchiveException&) {
+    return ComputedContent(ReadArchiveFile(path)) == ComputedContent(bytes);
+  } catch (const std::exception&) {  // ArchiveException, TextError: no project there
     return false;
   }
 }

@@ -21,8 +21,10 @@ bool IsSameFile(const std::string& first, const std::string& second);
 // Removes the file; a missing file or a failure is no error.
 void DeleteFileQuietly(const std::string& path);
 
-// Whether the file at `path` holds exactly `bytes`; false when it cannot be read.
-bool FileHolds(const std::string& path, const std::vector<std::uint8_t>& bytes);
+// Whether results computed from the project file at `path` hold for the
+// project file `bytes`: the file there gives the computation the same input.
+// False when no project can be read there.
+bool ResultsBelongTo(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 // Deletes the listing, the capacitance and circuit files and every Touchstone
 // file (0 to kMaxTouchstonePorts ports) that exist; missing files are no error.

@@ -1,7 +1,5 @@
 #include "editor/model/QlxProjectFile.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,6 +86,23 @@ std::vector<std::uint8_t> StoreQlxProject(const DocumentSettings& settings, CStr
   DocumentSettings stored = settings;
   SerializeQlxProject(ar, stored, structure);
   return bytes;
+}
+
+std::vector<std::uint8_t> ComputedContent(std::vector<std::uint8_t> bytes) {
+  DocumentSettings settings;
+  CStructure structure;
+  LoadQlxProject(std::move(bytes), settings, structure);
+  const DocumentSettings shownDefaults;
+  settings.Units = shownDefaults.Units;
+  settings.GridSpacing = shownDefaults.GridSpacing;
+  for (int i = 0; i < structure.GetLayerCount(); ++i) {
+    CLayer& layer = structure.GetLayerByIndex(i);
+    layer.SetName("");
+    layer.colour = 0;
+    layer.locked = false;
+    layer.visible = true;
+  }
+  return StoreQlxProject(settings, structure);
 }
 
 void SaveQlxProjectFile(const std::filesystem::path& path, const DocumentSettings& settings,

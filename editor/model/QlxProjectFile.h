@@ -31,6 +31,11 @@ void SerializeQlxProject(Archive& ar, DocumentSettings& settings, CStructure& st
 // nothing, when the project holds a value that loading would refuse.
 std::vector<std::uint8_t> StoreQlxProject(const DocumentSettings& settings, CStructure& structure);
 void LoadQlxProject(std::vector<std::uint8_t> bytes, DocumentSettings& settings, CStructure& structure);
+// What the computation reads of a project file's bytes: the bytes stored
+// again with what only the editor reads (layer names, colours, the visible
+// and locked flags, the length unit shown, the grid) at fixed values. Throws
+// as loading does.
+std::vector<std::uint8_t> ComputedContent(std::vector<std::uint8_t> bytes);
 void SaveQlxProjectFile(const std::filesystem::path& path, const DocumentSettings& settings,
                         CStructure& structure);
 void LoadQlxProjectFile(const std::filesystem::path& path, DocumentSettings& settings, CStructure& structure);

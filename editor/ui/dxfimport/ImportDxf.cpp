@@ -116,7 +116,7 @@ bool ImportDxf(const std::filesystem::path& dxfPath, const ImportDxfAsker& ask) 
   }
   // Results beside the file belong to what it held: they go before it is
   // replaced, unless the drawing gives the same project again.
-  if (!FileHolds(projectPath.string(), bytes)) DeleteResultFilesAt(BasePathOf(projectPath.string()));
+  if (!ResultsBelongTo(projectPath.string(), bytes)) DeleteResultFilesAt(BasePathOf(projectPath.string()));
   try {
     WriteArchiveFile(projectPath, bytes);
   } catch (const ArchiveException&) {

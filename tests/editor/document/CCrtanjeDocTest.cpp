@@ -154,9 +154,12 @@ TEST_F(CCrtanjeDocTest, ResultFlagsFollowTheFilesOnOpenAndOnSave) {
   EXPECT_TRUE(document->IsSegmented());
 
   // A change undone leaves the project modified with the geometry the
-  // results were computed from: they stay.
+  // results were computed from, and a layer's colour and visibility are no
+  // part of what is computed: the results stay.
   document->AddObjectCopyAt(0.0, Square(0, 0, 10, 0.0));
   document->Undo();
+  document->SetLayerColor(0.0, 0x123456);
+  document->SetLayerVisible(0.0, false);
   EXPECT_TRUE(document->IsModified());
   ASSERT_TRUE(document->OnSaveDocument(Path("board.qlx")));
   EXPECT_TRUE(document->CanShowResults());

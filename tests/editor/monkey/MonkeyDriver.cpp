@@ -688,8 +688,10 @@ void Driver::Saved() {
 
 void Driver::Record(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   const auto known = m_saved.find(path);
-  if (known != m_saved.end() && known->second.bytes == bytes) return;
-  m_saved[path] = {bytes, m_operation};
+  // A change the computation does not read (a colour, a name) keeps the results.
+  const bool sameGeometry =
+      known != m_saved.end() && ComputedContent(known->second.bytes) == ComputedContent(bytes);
+  m_saved[path] = {bytes, sameGeometry ? known->second.geometryStamp : m_operation};
 }
 
 void Driver::Reopen() {
