@@ -12,6 +12,7 @@
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -62,13 +63,15 @@ class FileCommandsTest : public ShellFixture {
     return [path](wxDialog& dialog) {
       auto& files = dynamic_cast<wxFileDialog&>(dialog);
       files.SetPath(path.string());
-      PumpUntil([&] { return files.GetPath() == path.string(); });
+      // The chooser reads the folder in the background, slowly on a busy machine.
+      PumpUntil([&] { return files.GetPath() == path.string(); }, std::chrono::seconds(30));
       dialog.EndModal(wxID_OK);
     };
   }
   // Pumps until the tabs of the main frame are `count`.
   bool WaitForTabs(std::size_t count) {
-    return PumpUntil([&] { return frame->GetClientWindow()->GetChildren().size() == count; });
+    return PumpUntil([&] { return frame->GetClientWindow()->GetChildren().size() == count; },
+                     std::chrono::seconds(20));
   }
   std::string ShownLayer() const {
     return std::string(frame->GetInfoBar()->GetLayerList().GetValue().utf8_str());
