@@ -25,8 +25,8 @@ void CheckArgument(const std::string& commandLine) {
   if (!HasLstExtension(commandLine)) throw std::runtime_error("Bad lst file");
 }
 
-// One frequency point at 1 GHz, with tolerances scaled by the shortest patch
-// edge since no feature distance is known without the project file.
+}  // namespace
+
 void FillBatchJob(ComputeJob& job, const std::string& basePath) {
   job.BasePath = basePath.c_str();
   job.FrequencyStart = 1.0;
@@ -38,8 +38,6 @@ void FillBatchJob(ComputeJob& job, const std::string& basePath) {
   job.LengthUnitMetres = 0.00001;
   job.RunFlag = 1;
 }
-
-}  // namespace
 
 void RunTessmor(ComputeJob& job, const std::filesystem::path& programDirectory) {
   {

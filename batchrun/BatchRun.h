@@ -13,6 +13,12 @@ namespace quor {
 // outcome, success or failure, ends up in the log; nothing is thrown.
 void RunBatch(const std::string& commandLine, const std::filesystem::path& programDirectory);
 
+// The job as the batch runner fills it for the listing at basePath + ".lst":
+// one frequency point at 1 GHz, with tolerances scaled by the shortest patch
+// edge since no feature distance is known without the project file. The job
+// keeps a pointer to basePath.
+void FillBatchJob(ComputeJob& job, const std::string& basePath);
+
 // Loads the library beside the program, runs its Tessmor stage on the job on
 // this thread and frees the library again. Throws std::runtime_error with the
 // log text when the library or its export is missing or the stage reports an

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "batchrun/BatchRun.h"
 #include "platform/library/SharedLibrary.h"
 #include "solver/checker/QlxTestProject.h"
 #include "support/TempDir.h"
@@ -75,17 +76,11 @@ class PhysicalResults : public ::testing::Test {
     return m_job.Error;
   }
 
-  // Tessmor on this listing, with the job as the batch runner fills it and
+  // Tessmor on this listing, with the job as the batch runner fills it, and
   // then spoilt as another program might.
   std::int32_t Tessmor(const std::string& listing, const std::function<void(ComputeJob&)>& spoil = {}) {
     quor::test::WriteFile(m_basePath + ".lst", listing);
-    m_job.FrequencyStart = 1.0;
-    m_job.FrequencyStop = 1.0;
-    m_job.FrequencySteps = 0;
-    m_job.FrequencyUnit = 1000000000;
-    m_job.Resolution = 1.0;
-    m_job.MinFeatureDistance = -1.0;
-    m_job.LengthUnitMetres = 1e-5;
+    quor::FillBatchJob(m_job, m_basePath);
     if (spoil) spoil(m_job);
     return Run("Tessmor");
   }
